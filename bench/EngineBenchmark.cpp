@@ -1,4 +1,5 @@
 #include "BenchPlatform.h"
+#include "StoreFault.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerController.h"
 #include "platform/Clock.h"

@@ -6,12 +6,12 @@
 #include "engine/SchedulerController.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKeys.h"
-#include "platform/LinuxPlatform.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
 #include "platform/RunLoop.h"
 #include "platform/UserDefaults.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Compiles arbitrary bytes as a script. A source that compiles must format to a source that
 // compiles to the same commands, and formatting that must change nothing.
-#include "platform/AppleScriptFormatter.h"
-#include "platform/AppleScriptLexer.h"
-#include "platform/AppleScriptParser.h"
+#include "applescript/AppleScriptFormatter.h"
+#include "applescript/AppleScriptLexer.h"
+#include "applescript/AppleScriptParser.h"
 
 #include <QString>
 

@@ -42,7 +42,8 @@ SchedulerWindowController* windowOf(const std::shared_ptr<Scheduler>& timer)
 void take(TestPlatform& platform, SchedulerController& registry, TimerMode mode, const QTime& picked,
     ActionsList action, const QString& name)
 {
-    auto timer = registry.createScheduler(mode, platform.now(), std::nullopt, action, true, false, std::nullopt);
+    auto timer
+        = registry.createScheduler(mode, platform.now(), std::nullopt, action, true, false, std::nullopt);
     SchedulerWindowController* window = windowOf(timer);
     SchedulerViewController* view = window->viewController();
     view->timePicker()->setDateValue(QDateTime(platform.now().date(), picked));
@@ -73,14 +74,18 @@ int main(int argc, char* argv[])
     platform.defaults->set(DefaultsKeys::secondsBeforeNotification, 30);
     SchedulerController registry;
 
-    take(platform, registry, TimerMode::Relative, QTime(0, 25, 0), ActionsList::Sleep(), QStringLiteral("relative"));
-    take(platform, registry, TimerMode::Absolute, QTime(23, 30, 0), ActionsList::ShutDown(), QStringLiteral("absolute"));
-    take(platform, registry, TimerMode::Repeat, QTime(1, 0, 0), ActionsList::LogOut(), QStringLiteral("repeat"));
-    take(platform, registry, TimerMode::Daily, QTime(7, 45, 0), ActionsList::Restart(), QStringLiteral("daily"));
+    take(platform, registry, TimerMode::Relative, QTime(0, 25, 0), ActionsList::Sleep(),
+        QStringLiteral("relative"));
+    take(platform, registry, TimerMode::Absolute, QTime(23, 30, 0), ActionsList::ShutDown(),
+        QStringLiteral("absolute"));
+    take(platform, registry, TimerMode::Repeat, QTime(1, 0, 0), ActionsList::LogOut(),
+        QStringLiteral("repeat"));
+    take(platform, registry, TimerMode::Daily, QTime(7, 45, 0), ActionsList::Restart(),
+        QStringLiteral("daily"));
 
     // The weekday selector, opened from the mode label of a daily timer, drawn under its window.
-    auto daily = registry.createScheduler(TimerMode::Daily, platform.now(), std::nullopt, ActionsList::Sleep(), true,
-        false, std::nullopt);
+    auto daily = registry.createScheduler(
+        TimerMode::Daily, platform.now(), std::nullopt, ActionsList::Sleep(), true, false, std::nullopt);
     TimerDays days = defaultTimerDays();
     days[TimerDaily::saturday] = false;
     days[TimerDaily::sunday] = false;
@@ -98,7 +103,8 @@ int main(int argc, char* argv[])
     combined.fill(Qt::transparent);
     QPainter painter(&combined);
     painter.drawPixmap(0, 0, windowPicture);
-    painter.drawPixmap((combined.width() - selectorPicture.width()) / 2, windowPicture.height() + 8, selectorPicture);
+    painter.drawPixmap(
+        (combined.width() - selectorPicture.width()) / 2, windowPicture.height() + 8, selectorPicture);
     painter.end();
     save(combined, QStringLiteral("weekday-selector"));
     return 0;

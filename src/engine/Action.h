@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ActionsList.h"
+#include "persistence/ActionsList.h"
 #include "platform/RunLoop.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TimerDaily.h"
+#include "persistence/TimerDaily.h"
 
 #include <QDateTime>
 

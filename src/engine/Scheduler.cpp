@@ -1,5 +1,6 @@
 #include "engine/Scheduler.h"
 
+#include "engine/ExecutionDate.h"
 #include "engine/SchedulerController.h"
 #include "engine/SchedulerStateDelegate.h"
 #include "engine/SchedulerWindow.h"
@@ -20,11 +21,6 @@
 namespace {
 
 constexpr double sleepReleaseDelay = 60.0;
-
-QDateTime now()
-{
-    return Platform::clock().now();
-}
 
 } // namespace
 
@@ -104,7 +100,7 @@ Expected<void, TimerError> Scheduler::schedule()
     if (m_isReseting)
         setId(Uuid::string());
     if (!m_startedAt)
-        m_startedAt = now();
+        m_startedAt = Platform::now();
     if (!m_executeAt)
         return unexpected(TimerError::InvalidDate(std::nullopt));
     if (m_mode != TimerMode::Absolute && *m_executeAt < *m_startedAt)
@@ -116,7 +112,7 @@ Expected<void, TimerError> Scheduler::schedule()
     m_action->delegate = weak_from_this();
 
     if (!m_length)
-        m_length = now().msecsTo(*m_executeAt) / 1000.0;
+        m_length = Platform::now().msecsTo(*m_executeAt) / 1000.0;
 
     // A script's name is a store look-up: once for the notification and the record.
     const QString actionName = m_action->action.displayName();
@@ -158,7 +154,7 @@ void Scheduler::writeCacheRecord(const QString& actionName)
     SchedulerCache cache;
     cache.id = m_id;
     cache.name = actionName;
-    cache.startedAt = now();
+    cache.startedAt = Platform::now();
     cache.executeAt = *m_executeAt;
     cache.length = *m_length;
     cache.action = m_action->action.actionCode();
@@ -196,6 +192,9 @@ void Scheduler::deleteCacheRecords()
 
 void Scheduler::stopWithUser(bool user)
 {
+    // The registry may hold the last reference; the timer stays alive until its view has handled the
+    // stop.
+    const std::shared_ptr<Scheduler> keepAlive = shared_from_this();
     // Taken now: the view may schedule the timer again before this stop ends, and the assertions of
     // that new run must stay.
     SleepManager::Assertions held = m_sleepManager->takeAssertions();
@@ -216,8 +215,6 @@ void Scheduler::stopWithUser(bool user)
         if (m_windowController && !m_windowController->isWindowVisible())
             discardUnreachableWindow();
     }
-    // The timer stays alive while its view handles the stop, also when nothing else holds it.
-    const std::shared_ptr<Scheduler> keepAlive = shared_from_this();
     if (m_delegate)
         m_delegate->timerDidStopWithUser(final ? user : false);
 
@@ -239,18 +236,33 @@ void Scheduler::postpone(double seconds)
     m_isReseting = false;
 }
 
+void Scheduler::rearm(const QTime& dailyTime)
+{
+    if (!m_isRunning)
+        return;
+    std::optional<QDateTime> next;
+    if (m_mode == TimerMode::Repeat && m_length)
+        next = ExecutionDate::countdown(*m_length, Platform::now());
+    else if (m_mode == TimerMode::Daily)
+        next = ExecutionDate::daily(m_days, dailyTime, Platform::now());
+    else
+        return;
+    m_isReseting = true;
+    setExecuteAt(next);
+}
+
 bool Scheduler::canStart() const
 {
     if (m_mode == TimerMode::Absolute)
         return true;
     if (!m_actionType)
         return false;
-    return (m_executeAt && *m_executeAt > now()) || m_length.has_value();
+    return (m_executeAt && *m_executeAt > Platform::now()) || m_length.has_value();
 }
 
 double Scheduler::remaining() const
 {
-    return now().msecsTo(*m_executeAt) / 1000.0;
+    return Platform::now().msecsTo(*m_executeAt) / 1000.0;
 }
 
 SchedulerWindow* Scheduler::windowController()

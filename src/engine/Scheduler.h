@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/Action.h"
-#include "engine/ActionsList.h"
 #include "engine/SleepManager.h"
-#include "engine/TimerDaily.h"
 #include "engine/TimerError.h"
-#include "engine/TimerMode.h"
+#include "persistence/ActionsList.h"
+#include "persistence/TimerDaily.h"
+#include "persistence/TimerMode.h"
 #include "platform/Expected.h"
 
 #include <QDateTime>
@@ -35,6 +35,10 @@ public:
     void stopWithUser(bool user);
     // Moves the current run by `seconds` from its execution date, in every mode.
     void postpone(double seconds);
+    // After a stop that was not the user's, a Repeat or Daily timer runs again, as a re-arm under a new
+    // id: Repeat its length from now, Daily on its next selected day at `dailyTime`. The timer's view
+    // calls it; other modes and stopped timers are left as they are.
+    void rearm(const QTime& dailyTime);
 
     bool canStart() const;
     // Seconds until executeAt; negative once it has passed. Needs executeAt.

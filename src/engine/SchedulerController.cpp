@@ -1,5 +1,6 @@
 #include "engine/SchedulerController.h"
 
+#include "engine/ActionCommand.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerWindow.h"
 #include "engine/ScriptRunner.h"
@@ -147,7 +148,7 @@ void SchedulerController::execute(Scheduler& scheduler)
     // A timer that cannot run is skipped, so that it holds up no other due timer of the pass.
     if (!scheduler.actionType())
         return;
-    const ActionCommand command = scheduler.actionType()->command();
+    const ActionCommand command = ActionCommand::of(*scheduler.actionType());
     const std::shared_ptr<Action> action = scheduler.action();
     if (!action)
         return;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/ActionsList.h"
-#include "engine/TimerMode.h"
+#include "persistence/ActionsList.h"
+#include "persistence/TimerMode.h"
 #include "platform/RunLoop.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
-
 #include <map>
 #include <memory>
 #include <optional>

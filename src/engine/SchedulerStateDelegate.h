@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ActionsList.h"
-#include "engine/TimerMode.h"
+#include "persistence/ActionsList.h"
+#include "persistence/TimerMode.h"
 
 // What a timer tells its view.
 class SchedulerStateDelegate

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TimerMode.h"
+#include "persistence/TimerMode.h"
 #include "platform/Storyboard.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "engine/ScriptRunner.h"
 
-#include "platform/AppleScript.h"
+#include "applescript/AppleScript.h"
+#include "applescript/PlatformAppleScriptEnvironment.h"
 #include "platform/Platform.h"
-#include "platform/PlatformAppleScriptEnvironment.h"
 #include "platform/PowerAssertions.h"
 #include "platform/ScriptTasks.h"
 

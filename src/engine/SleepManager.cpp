@@ -27,7 +27,6 @@ Expected<void, SleepManagerError> SleepManager::preventSleep(bool displayOnly)
             = assertions.create(PowerAssertionType::PreventUserIdleDisplaySleep, displayAssertionName);
         if (!id)
             return unexpected(SleepManagerError::failedSetting);
-        m_displaySleepID = *id;
         m_held.display.push_back(*id);
     }
     if (displayOnly)
@@ -35,7 +34,6 @@ Expected<void, SleepManagerError> SleepManager::preventSleep(bool displayOnly)
     const auto id = assertions.create(PowerAssertionType::PreventUserIdleSystemSleep, systemAssertionName);
     if (!id)
         return unexpected(SleepManagerError::failedSetting);
-    m_systemSleepID = *id;
     m_held.system.push_back(*id);
     return {};
 }

@@ -40,13 +40,8 @@ public:
     Assertions takeAssertions();
     static Expected<void, SleepManagerError> release(Assertions assertions);
 
-    // The ids last taken of each kind; 0 before the first.
-    PowerAssertions::Id displaySleepID() const { return m_displaySleepID; }
-    PowerAssertions::Id systemSleepID() const { return m_systemSleepID; }
     const Assertions& held() const { return m_held; }
 
 private:
-    PowerAssertions::Id m_displaySleepID = 0;
-    PowerAssertions::Id m_systemSleepID = 0;
     Assertions m_held;
 };

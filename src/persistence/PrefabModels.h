@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ActionsList.h"
+#include "persistence/ActionsList.h"
 #include "persistence/RecordStore.h"
 
 // Access to the Prefabs records (preset timers).

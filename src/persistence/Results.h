@@ -2,6 +2,8 @@
 
 #include "persistence/RecordTraits.h"
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -36,18 +38,56 @@ public:
         return records;
     }
 
-    // Iteration walks the records as they are when it begins.
-    typename QList<T>::const_iterator begin() const
+    // Walks the records as they are when begin() is called. Each iterator shares the list it walks, so
+    // begin() and end() may be taken in either order and the result set may be iterated again.
+    class const_iterator
     {
-        m_iterated = toList();
-        return m_iterated.cbegin();
-    }
-    typename QList<T>::const_iterator end() const { return m_iterated.cend(); }
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+
+        const_iterator() = default;
+        explicit const_iterator(std::shared_ptr<const QList<T>> records)
+            : m_records(std::move(records))
+        { }
+
+        reference operator*() const { return (*m_records)[m_index]; }
+        pointer operator->() const { return &(*m_records)[m_index]; }
+        const_iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        // Every iterator past its last record equals end().
+        friend bool operator==(const const_iterator& a, const const_iterator& b)
+        {
+            if (a.atEnd() || b.atEnd())
+                return a.atEnd() == b.atEnd();
+            return a.m_records == b.m_records && a.m_index == b.m_index;
+        }
+
+    private:
+        bool atEnd() const { return !m_records || m_index >= m_records->size(); }
+
+        std::shared_ptr<const QList<T>> m_records;
+        qsizetype m_index = 0;
+    };
+
+    const_iterator begin() const { return const_iterator(std::make_shared<const QList<T>>(toList())); }
+    const_iterator end() const { return {}; }
 
     const std::optional<Predicate>& predicate() const { return m_predicate; }
 
 private:
     std::shared_ptr<ObjectStore> m_store;
     std::optional<Predicate> m_predicate;
-    mutable QList<T> m_iterated;
 };

@@ -73,12 +73,6 @@ QHash<QString, std::shared_ptr<ObjectStore>>& openStores()
     return stores;
 }
 
-int& activeFaults(ScopedStoreFault::Kind kind)
-{
-    static int counts[3] = {};
-    return counts[static_cast<int>(kind)];
-}
-
 // Resets a cached statement when the read or write that used it is done.
 struct StatementUse
 {
@@ -195,10 +189,6 @@ const RecordSchema& ObjectStore::schema(const QString& type) const
 
 Expected<std::shared_ptr<ObjectStore>, StoreError> ObjectStore::open(const Configuration& configuration)
 {
-    if (ScopedStoreFault::active(ScopedStoreFault::Kind::Open))
-        return unexpected(StoreError { StoreError::Code::InjectedFailure,
-            QStringLiteral("The store %1 cannot be opened: failure injected").arg(configuration.path) });
-
     // Comparing the schema with the cached store's is much cheaper than fingerprinting it again.
     const QString key = configuration.path
         + (configuration.deleteIfSchemaDiffers ? QLatin1String("\ndiscard") : QLatin1String(""));
@@ -505,10 +495,6 @@ std::optional<StoredObject> ObjectStore::object(const QString& type, qint64 rowI
 
 Expected<void, StoreError> ObjectStore::write(const std::function<void(WriteTransaction&)>& block)
 {
-    if (ScopedStoreFault::active(ScopedStoreFault::Kind::Write))
-        return unexpected(StoreError { StoreError::Code::InjectedFailure,
-            QStringLiteral("The store %1 refused the write: failure injected").arg(m_configuration.path) });
-
     auto failure = [this](const QString& message) {
         return unexpected(StoreError { StoreError::Code::WriteFailed,
             QStringLiteral("The store %1 could not be written: %2").arg(m_configuration.path, message) });
@@ -521,9 +507,6 @@ Expected<void, StoreError> ObjectStore::write(const std::function<void(WriteTran
     WriteTransaction transaction(*this);
     block(transaction);
     std::optional<StoreError> error = transaction.m_error;
-    if (!error && ScopedStoreFault::active(ScopedStoreFault::Kind::Commit))
-        error = StoreError { StoreError::Code::InjectedFailure,
-            QStringLiteral("The commit failed: failure injected") };
     if (!error && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         error = StoreError { StoreError::Code::WriteFailed,
             QStringLiteral("The store %1 could not be written: %2").arg(m_configuration.path, lastError()) };
@@ -638,20 +621,4 @@ void WriteTransaction::set(const QString& type, qint64 rowId, const QString& fie
         return;
     }
     run(statement);
-}
-
-ScopedStoreFault::ScopedStoreFault(Kind kind)
-    : m_kind(kind)
-{
-    ++activeFaults(kind);
-}
-
-ScopedStoreFault::~ScopedStoreFault()
-{
-    --activeFaults(m_kind);
-}
-
-bool ScopedStoreFault::active(Kind kind)
-{
-    return activeFaults(kind) > 0;
 }

@@ -48,7 +48,6 @@ struct StoreError
         OpenFailed = 1,
         SchemaMismatch = 2,
         WriteFailed = 3,
-        InjectedFailure = 4,
     };
 
     Code code = Code::OpenFailed;
@@ -167,26 +166,4 @@ private:
 
     ObjectStore& m_store;
     std::optional<StoreError> m_error;
-};
-
-// Makes opens or write transactions fail on purpose, for tests: they run as root, where file
-// permissions fail nothing.
-class ScopedStoreFault
-{
-public:
-    enum class Kind {
-        Open, // every open fails
-        Write, // every write transaction fails before it starts
-        Commit, // every write transaction runs its block, then fails and rolls back
-    };
-
-    explicit ScopedStoreFault(Kind kind);
-    ~ScopedStoreFault();
-    ScopedStoreFault(const ScopedStoreFault&) = delete;
-    ScopedStoreFault& operator=(const ScopedStoreFault&) = delete;
-
-    static bool active(Kind kind);
-
-private:
-    Kind m_kind;
 };

@@ -91,3 +91,8 @@ Storyboard& Platform::storyboard()
 {
     return required(current().storyboard, "Storyboard");
 }
+
+QDateTime Platform::now()
+{
+    return clock().now();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include <memory>
 
 class Alerts;
@@ -52,6 +54,9 @@ public:
     static ScriptTasks& scriptTasks();
     static Alerts& alerts();
     static Storyboard& storyboard();
+
+    // The clock's now: the moment that every rule of Quillet reads.
+    static QDateTime now();
 };
 
 // Installs services for the lifetime of the guard and puts the previous ones back.

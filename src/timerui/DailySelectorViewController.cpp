@@ -1,7 +1,7 @@
 #include "timerui/DailySelectorViewController.h"
 
 #include "engine/Scheduler.h"
-#include "engine/TimerDaily.h"
+#include "persistence/TimerDaily.h"
 #include "timerui/SegmentedControl.h"
 
 #include <QVBoxLayout>

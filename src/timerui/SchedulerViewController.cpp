@@ -75,11 +75,6 @@ QString durationText(double seconds)
         .value_or(QString());
 }
 
-QDateTime now()
-{
-    return Platform::clock().now();
-}
-
 } // namespace
 
 SchedulerViewController::SchedulerViewController(QWidget* parent)
@@ -111,7 +106,6 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     m_scriptManagerItem->setCheckable(true);
     // The script manager arrives with the scripts; until then the item is there and disabled.
     m_scriptManagerItem->setEnabled(false);
-    connect(m_scriptManagerItem, &QAction::triggered, this, [this] { openScriptManagerPopover(); });
     connect(m_customActionMenu, &QMenu::aboutToShow, this, [this] { menuWillOpen(); });
     connect(m_customActionMenu, &QMenu::aboutToHide, this, [this] { menuDidClose(); });
 
@@ -168,7 +162,7 @@ QString SchedulerViewController::label() const
 
 QDateTime SchedulerViewController::startOfToday() const
 {
-    return QDateTime(now().date(), QTime(0, 0));
+    return QDateTime(Platform::now().date(), QTime(0, 0));
 }
 
 void SchedulerViewController::showEvent(QShowEvent* event)
@@ -219,11 +213,6 @@ void SchedulerViewController::didSelectScript(const ActionsList& action)
     m_scheduler->setActionType(action);
 }
 
-void SchedulerViewController::openScriptManagerPopover()
-{
-    // The script manager is not part of Quillet yet.
-}
-
 void SchedulerViewController::openDailySelector()
 {
     if (!m_scheduler || m_scheduler->mode() != TimerMode::Daily)
@@ -248,17 +237,17 @@ void SchedulerViewController::setTime()
     const QDateTime picked = m_timePicker->dateValue();
     switch (timer.mode()) {
     case TimerMode::Absolute:
-        timer.setExecuteAt(ExecutionDate::absolute(picked, now()));
+        timer.setExecuteAt(ExecutionDate::absolute(picked, Platform::now()));
         break;
     case TimerMode::Daily:
         // With no day selected there is no next day; the start button then stays disabled.
-        timer.setExecuteAt(ExecutionDate::daily(timer.days(), picked.time(), now()));
+        timer.setExecuteAt(ExecutionDate::daily(timer.days(), picked.time(), Platform::now()));
         break;
     case TimerMode::Relative:
     case TimerMode::Repeat:
         if (!timer.isReseting())
             timer.setLength(ExecutionDate::lengthOfPickedTime(picked.time()));
-        timer.setExecuteAt(ExecutionDate::countdown(*timer.length(), now()));
+        timer.setExecuteAt(ExecutionDate::countdown(*timer.length(), Platform::now()));
         break;
     }
 }
@@ -275,7 +264,7 @@ void SchedulerViewController::setModeLabel()
         if (isCountdownMode(m_scheduler->mode()))
             figure = QLocale().toString(*executeAt, QStringLiteral("HH:mm:ss"));
         else
-            figure = durationText(now().msecsTo(*executeAt) / 1000.0);
+            figure = durationText(Platform::now().msecsTo(*executeAt) / 1000.0);
     }
     m_modeLabel->setText(label() + QLatin1Char(' ') + figure);
 }
@@ -347,21 +336,22 @@ void SchedulerViewController::startCountdownIfNeeded()
 void SchedulerViewController::refreshCountdown()
 {
     if (m_scheduler->executeAt())
-        m_timePicker->setDateValue(startOfToday().addMSecs(now().msecsTo(*m_scheduler->executeAt())));
+        m_timePicker->setDateValue(
+            startOfToday().addMSecs(Platform::now().msecsTo(*m_scheduler->executeAt())));
 }
 
 void SchedulerViewController::failsafeTick()
 {
     const std::optional<QDateTime>& executeAt = m_scheduler->executeAt();
     // A running timer has its armed action.
-    if (!executeAt || *executeAt >= now() || !m_scheduler->action())
+    if (!executeAt || *executeAt >= Platform::now() || !m_scheduler->action())
         return;
     const QString name = m_scheduler->action()->action.displayName();
     m_failsafeNotification = UserNotification::make(QStringLiteral("Quillet"),
         QCoreApplication::translate(
             "SchedulerViewController", "Action %1 did not executed, sorry", "Notifiation")
             .arg(name));
-    m_failsafeNotification->scheduleInternallyAt(now());
+    m_failsafeNotification->scheduleInternallyAt(Platform::now());
     m_scheduler->stopWithUser(false);
 }
 
@@ -377,13 +367,11 @@ void SchedulerViewController::timerDidStopWithUser(bool user)
         if (isCountdownMode(mode))
             m_timePicker->setDateValue(startOfToday());
         else
-            m_timePicker->setDateValue(QDateTime(now().date(), m_timePicker->dateValue().time()));
+            m_timePicker->setDateValue(QDateTime(Platform::now().date(), m_timePicker->dateValue().time()));
     }
     m_timePicker->setKeepAtCurrentDate(mode == TimerMode::Absolute && !m_scheduler->isRunning());
-    if (!user && (mode == TimerMode::Repeat || mode == TimerMode::Daily)) {
-        m_scheduler->setIsReseting(true);
-        setTime();
-    }
+    if (!user)
+        m_scheduler->rearm(m_timePicker->dateValue().time());
 }
 
 void SchedulerViewController::applyModeState(TimerMode mode)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ActionsList.h"
 #include "engine/SchedulerStateDelegate.h"
-#include "engine/TimerMode.h"
+#include "persistence/ActionsList.h"
+#include "persistence/TimerMode.h"
 #include "platform/RunLoop.h"
 #include "timerui/DailySelectorViewController.h"
 
@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <memory>
-
 
 class DatePicker;
 class QMenu;
@@ -54,7 +53,6 @@ public:
     void viewWillAppear();
     void actionMainSelector(int segment);
     void actionCustomSelector(const QString& scriptId);
-    void openScriptManagerPopover();
     void openDailySelector();
     void setCountDownTimer();
     void startButtonClicked();

@@ -45,8 +45,7 @@ class SchedulerWindowController::Window final : public QMainWindow
 public:
     explicit Window(SchedulerWindowController& controller)
         : m_controller(controller)
-    {
-    }
+    { }
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -192,8 +191,9 @@ void SchedulerWindowController::setWindowWillClose(std::function<void()> handler
 QPoint SchedulerWindowController::cascadePoint()
 {
     QPoint& last = lastCascadePoint();
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1280, 800);
+    const QRect screen = QGuiApplication::primaryScreen()
+        ? QGuiApplication::primaryScreen()->availableGeometry()
+        : QRect(0, 0, 1280, 800);
     if (last.isNull() || !screen.adjusted(0, 0, -300, -250).contains(last + QPoint(24, 24)))
         last = screen.topLeft() + QPoint(screen.width() / 3, screen.height() / 5);
     else

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/SchedulerWindow.h"
-#include "engine/TimerMode.h"
+#include "persistence/TimerMode.h"
 
 #include <QObject>
 #include <QPointer>

@@ -27,15 +27,16 @@ SegmentedControl::SegmentedControl(int segmentCount, Tracking tracking, QWidget*
         const QString left = i == 0 ? QStringLiteral("4px") : QStringLiteral("0px");
         const QString right = i == segmentCount - 1 ? QStringLiteral("4px") : QStringLiteral("0px");
         m_segments[size_t(i)].button->setStyleSheet(
-            QStringLiteral("QToolButton { border: 1px solid palette(mid); %1 padding: 3px 9px;"
-                           " background: palette(button); color: palette(button-text);"
-                           " border-top-left-radius: %2; border-bottom-left-radius: %2;"
-                           " border-top-right-radius: %3; border-bottom-right-radius: %3; }"
-                           "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text);"
-                           " border-color: palette(highlight); }"
-                           "QToolButton:pressed { background: palette(dark); }"
-                           "QToolButton:disabled { color: palette(mid); }"
-                           "QToolButton::menu-indicator { image: none; }")
+            QStringLiteral(
+                "QToolButton { border: 1px solid palette(mid); %1 padding: 3px 9px;"
+                " background: palette(button); color: palette(button-text);"
+                " border-top-left-radius: %2; border-bottom-left-radius: %2;"
+                " border-top-right-radius: %3; border-bottom-right-radius: %3; }"
+                "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text);"
+                " border-color: palette(highlight); }"
+                "QToolButton:pressed { background: palette(dark); }"
+                "QToolButton:disabled { color: palette(mid); }"
+                "QToolButton::menu-indicator { image: none; }")
                 .arg(i == 0 ? QString() : QStringLiteral("border-left: none;"), left, right));
     }
 }

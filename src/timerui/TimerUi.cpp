@@ -6,6 +6,6 @@
 
 void TimerUi::registerControllers(Storyboard& storyboard)
 {
-    storyboard.registerController(SchedulerWindow::storyboardIdentifier,
-        [] { return std::make_unique<SchedulerWindowController>(); });
+    storyboard.registerController(
+        SchedulerWindow::storyboardIdentifier, [] { return std::make_unique<SchedulerWindowController>(); });
 }

@@ -38,7 +38,8 @@ TEST(QuilletBinary, StaysUpAndWritesTheFirstLaunchSettings)
     EXPECT_FALSE(quillet.waitForFinished(1000)) << output.constData() << quillet.readAll().constData();
     EXPECT_EQ(quillet.state(), QProcess::Running);
 
-    QSettings settings(home.filePath(QStringLiteral("XDG_CONFIG_HOME/Vendane/Quillet.conf")), QSettings::IniFormat);
+    QSettings settings(
+        home.filePath(QStringLiteral("XDG_CONFIG_HOME/Vendane/Quillet.conf")), QSettings::IniFormat);
     EXPECT_EQ(settings.value(QStringLiteral("secondsBeforeNotification")).toInt(), 30);
     EXPECT_EQ(settings.value(QStringLiteral("showStatusBarItem")).toString(), QStringLiteral("false"));
     EXPECT_EQ(settings.value(QStringLiteral("appIdentifier")).toString().size(), 36);

@@ -29,14 +29,8 @@ public:
     void timerDidStopWithUser(bool user) override
     {
         events << (user ? QStringLiteral("stop(user)") : QStringLiteral("stop"));
-        if (user || !m_scheduler->isRunning())
-            return;
-        const QDateTime now = Platform::clock().now();
-        m_scheduler->setIsReseting(true);
-        if (m_scheduler->mode() == TimerMode::Repeat)
-            m_scheduler->setExecuteAt(ExecutionDate::countdown(*m_scheduler->length(), now));
-        else if (m_scheduler->mode() == TimerMode::Daily)
-            m_scheduler->setExecuteAt(ExecutionDate::daily(m_scheduler->days(), m_dailyTime, now));
+        if (!user)
+            m_scheduler->rearm(m_dailyTime);
     }
     void timerDidChangeMode(TimerMode mode) override
     {

@@ -105,17 +105,26 @@ TEST_F(NotificationTest, ActivationPostponesTheTimerThatMadeTheNotification)
     EXPECT_EQ(shutdown->executeAt(), TestPlatform::defaultStart().addSecs(1200));
 }
 
+// The notification holds its timer weakly: a stopped timer is gone with its last owner, and a late
+// click on its notification arms nothing.
 TEST_F(NotificationTest, ActivationOfATimerThatIsGoneIsIgnored)
 {
     NotificationCenter::Id id = 0;
+    std::weak_ptr<Scheduler> gone;
     {
         auto timer = startCountdown(TimerMode::Relative, 600);
+        gone = timer;
         platform.advance(570);
         id = platform.notifications->shown.begin()->first;
         registry.stopAllTimers();
     }
+    EXPECT_TRUE(gone.expired());
     platform.notifications->activate(id);
     EXPECT_TRUE(registry.schedulers().empty());
+    EXPECT_TRUE(cacheRecords().isEmpty());
+    platform.advance(1200);
+    EXPECT_EQ(platform.notifications->delivered.size(), 1u);
+    EXPECT_TRUE(platform.powerActions->performed.empty());
 }
 
 struct PostponeCase

@@ -61,7 +61,7 @@ TEST_F(SchedulerControllerTest, TwoTimersDueInOneSecondRunInOnePass)
         platform.powerActions->performed, UnorderedElementsAre(PowerAction::Sleep, PowerAction::LogOut));
 }
 
-TEST_F(SchedulerControllerTest, RepeatTimerIsReArmedUnderANewIdAndRunsOncePerPass)
+TEST_F(SchedulerControllerTest, RepeatTimerIsReArmedUnderANewId)
 {
     auto timer = startCountdown(TimerMode::Repeat, 10);
     RearmingView view(timer);
@@ -79,6 +79,20 @@ TEST_F(SchedulerControllerTest, RepeatTimerIsReArmedUnderANewIdAndRunsOncePerPas
     EXPECT_EQ(registry.schedulers().count(timer->id()), 1u);
 
     platform.advance(10);
+    EXPECT_EQ(platform.powerActions->performed.size(), 2u);
+}
+
+// A pass runs the timers that were due when it began: a run re-armed within the same second waits for
+// the next pass.
+TEST_F(SchedulerControllerTest, RunsEachTimerOncePerPass)
+{
+    auto timer = startCountdown(TimerMode::Repeat, 0.5);
+    RearmingView view(timer);
+
+    platform.advance(1);
+    EXPECT_EQ(platform.powerActions->performed.size(), 1u);
+    EXPECT_EQ(timer->executeAt(), platform.now().addMSecs(500));
+    platform.advance(1);
     EXPECT_EQ(platform.powerActions->performed.size(), 2u);
 }
 

@@ -1,4 +1,6 @@
 #include "EngineFixture.h"
+#include "StoreFault.h"
+#include "engine/SchedulerWindow.h"
 #include "engine/UserNotification.h"
 #include "persistence/DayList.h"
 
@@ -177,11 +179,47 @@ TEST_F(SchedulerTest, StoreFailuresAreReportedAndTheTimerRunsAllTheSame)
     }
 }
 
-TEST_F(SchedulerTest, WindowComesFromTheStoryboardOnFirstUse)
+// Records what the timer asks of its window.
+class RecordingWindow final : public SchedulerWindow
 {
+public:
+    explicit RecordingWindow(QStringList& calls)
+        : m_calls(calls)
+    { }
+    void bindScheduler(const std::shared_ptr<Scheduler>&) override { m_calls << QStringLiteral("bind"); }
+    void showWindow() override { m_calls << QStringLiteral("show"); }
+    void setModeImage(TimerMode mode) override
+    {
+        m_calls << QStringLiteral("image ") + timerModeCaseName(mode);
+    }
+    bool hasWindow() const override { return true; }
+    bool isWindowVisible() const override { return false; }
+    void setWindowWillClose(std::function<void()>) override { }
+
+private:
+    QStringList& m_calls;
+};
+
+TEST_F(SchedulerTest, WindowComesFromTheStoryboardOnceOnFirstUse)
+{
+    auto windowless = Scheduler::make();
+    EXPECT_EQ(windowless->windowController(), nullptr); // nothing registered yet
+    windowless->showWindow(); // and nothing to show
+
+    QStringList calls;
+    int made = 0;
+    platform.storyboard->registerController(SchedulerWindow::storyboardIdentifier, [&] {
+        ++made;
+        return std::make_unique<RecordingWindow>(calls);
+    });
     auto timer = Scheduler::make();
-    EXPECT_EQ(timer->windowController(), nullptr); // nothing registered in engine tests
-    timer->showWindow(); // and nothing to show
+    timer->setMode(TimerMode::Daily);
+    SchedulerWindow* window = timer->windowController();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(timer->windowController(), window);
+    timer->showWindow();
+    EXPECT_EQ(made, 1);
+    EXPECT_THAT(calls, ElementsAre(QStringLiteral("image Daily"), QStringLiteral("show")));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST_F(SleepPreventionTest, ReleaseGoesDisplayFirstAndLeavesNothingBehind)
     SleepManager manager;
     ASSERT_TRUE(manager.preventSleep(false));
     ASSERT_TRUE(manager.preventSleep(false)); // taken again before any release
-    const PowerAssertions::Id display = manager.displaySleepID();
+    const PowerAssertions::Id display = manager.held().display.back();
     ASSERT_TRUE(manager.allowSleep(false));
     EXPECT_EQ(platform.powerAssertions->heldCount(), 0);
     EXPECT_EQ(platform.powerAssertions->released.size(), 4u);

@@ -1,10 +1,11 @@
+#include "StoreFault.h"
 #include "TestPlatform.h"
-#include "engine/ActionsList.h"
-#include "engine/TimerMode.h"
+#include "persistence/ActionsList.h"
 #include "persistence/DayList.h"
 #include "persistence/PrefabModels.h"
 #include "persistence/SchedulersModel.h"
 #include "persistence/ScriptsModel.h"
+#include "persistence/TimerMode.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,6 +96,23 @@ TEST_F(RecordsTest, ResultSetsAreLive)
     EXPECT_FALSE(favourites.first());
     addScript(QStringLiteral("b.scpt"), 1);
     EXPECT_EQ(favourites.count(), 1);
+}
+
+// end() taken before begin(), and a second walk after a change while the first is under way: each walk
+// sees the records as they were when it began.
+TEST_F(RecordsTest, IterationIsSafeInEveryOrder)
+{
+    addScript(QStringLiteral("a.scpt"));
+    addScript(QStringLiteral("b.scpt"));
+    const Results<Scripts> all = ScriptsModel::make()->store.objects<Scripts>();
+
+    const auto last = all.end();
+    const auto first = all.begin();
+    EXPECT_EQ(std::distance(first, last), 2);
+    addScript(QStringLiteral("c.scpt"));
+    const QList<Scripts> again(all.begin(), all.end());
+    EXPECT_EQ(again.size(), 3);
+    EXPECT_EQ(std::distance(first, last), 2);
 }
 
 TEST_F(RecordsTest, PresetKeepsActionCodeScriptIdAndLength)

@@ -1,5 +1,6 @@
-#include "TestPlatform.h"
 #include "platform/CrashReporter.h"
+
+#include "TestPlatform.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -19,7 +20,8 @@ TEST(JsonLinesCrashReporter, AppendsOneJsonLinePerErrorAndLogsIt)
     reporter.setUserIdentifier(QStringLiteral("INSTALLATION"));
 
     reporter.recordError({ QStringLiteral("TimerExecutionErrorDomain"), 0,
-        { { QStringLiteral("name"), QStringLiteral("Sleep") }, { QStringLiteral("length"), QStringLiteral("600") } },
+        { { QStringLiteral("name"), QStringLiteral("Sleep") },
+            { QStringLiteral("length"), QStringLiteral("600") } },
         {} });
     reporter.recordError({ QStringLiteral("ObjectStoreErrorDomain"), 3, {}, QStringLiteral("disk full") });
 
@@ -33,7 +35,8 @@ TEST(JsonLinesCrashReporter, AppendsOneJsonLinePerErrorAndLogsIt)
     EXPECT_EQ(first.value(QStringLiteral("userInfo")).toObject().value(QStringLiteral("name")).toString(),
         QStringLiteral("Sleep"));
     EXPECT_EQ(first.value(QStringLiteral("user")).toString(), QStringLiteral("INSTALLATION"));
-    EXPECT_EQ(QDateTime::fromString(first.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs), platform.now());
+    EXPECT_EQ(QDateTime::fromString(first.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs),
+        platform.now());
     EXPECT_EQ(QJsonDocument::fromJson(lines[1]).object().value(QStringLiteral("description")).toString(),
         QStringLiteral("disk full"));
     ASSERT_EQ(platform.log->system.size(), 2);

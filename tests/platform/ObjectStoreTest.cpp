@@ -1,5 +1,6 @@
 #include "platform/ObjectStore.h"
 
+#include "StoreFault.h"
 #include "TestPlatform.h"
 
 #include <QDir>
@@ -155,7 +156,7 @@ TEST_F(ObjectStoreTest, FailedTransactionStoresNothingOfIt)
     addNote(*store, QStringLiteral("1"), QStringLiteral("kept"));
 
     {
-        ScopedStoreFault fault(ScopedStoreFault::Kind::Commit);
+        ScopedStoreFault fault(ScopedStoreFault::Kind::Write, configuration().path);
         auto result = store->write([&](WriteTransaction& write) {
             write.add(notes, { QStringLiteral("2"), QStringLiteral("lost"), 0, 0.0, QDateTime() });
             write.removeAll(notes);
@@ -173,20 +174,18 @@ TEST_F(ObjectStoreTest, FailedTransactionStoresNothingOfIt)
     EXPECT_THAT(names(*reopen()), ElementsAre(QStringLiteral("kept")));
 }
 
-TEST_F(ObjectStoreTest, InjectedFaultsFailOpenAndWrite)
+TEST_F(ObjectStoreTest, RefusedWriteIsAnErrorAndTheNextWriteWorks)
 {
     auto store = open();
+    addNote(*store, QStringLiteral("1"), QStringLiteral("before"));
     {
-        ScopedStoreFault fault(ScopedStoreFault::Kind::Write);
+        ScopedStoreFault fault(ScopedStoreFault::Kind::Write, configuration().path);
         auto result = store->write([&](WriteTransaction& write) { write.removeAll(notes); });
         ASSERT_FALSE(result.hasValue());
-        EXPECT_EQ(result.error().code, StoreError::Code::InjectedFailure);
+        EXPECT_EQ(result.error().code, StoreError::Code::WriteFailed);
     }
-    {
-        ScopedStoreFault fault(ScopedStoreFault::Kind::Open);
-        EXPECT_FALSE(ObjectStore::open(configuration()).hasValue());
-    }
-    EXPECT_TRUE(ObjectStore::open(configuration()).hasValue());
+    addNote(*store, QStringLiteral("2"), QStringLiteral("after"));
+    EXPECT_THAT(names(*reopen()), ElementsAre(QStringLiteral("before"), QStringLiteral("after")));
 }
 
 TEST_F(ObjectStoreTest, ProcessKilledInsideTransactionLeavesStoreAsBefore)

@@ -36,8 +36,8 @@ protected:
 
     Window open(std::optional<TimerMode> mode = std::nullopt)
     {
-        auto timer = registry.createScheduler(mode, platform.now(), std::nullopt, std::nullopt, true, false,
-            std::nullopt);
+        auto timer = registry.createScheduler(
+            mode, platform.now(), std::nullopt, std::nullopt, true, false, std::nullopt);
         auto* controller = static_cast<SchedulerWindowController*>(timer->windowController());
         return { timer, controller, controller->viewController() };
     }

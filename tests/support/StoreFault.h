@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ObjectStore.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Makes the store fail for real while it lives (tests run as root, where file permissions fail
+// nothing), so that production code needs no switch for it:
+// - Open: every open of the default store fails, its path being a folder;
+// - Write: every write transaction of the store at `path` fails and rolls back, a trigger on each of
+//   its tables aborting every change. Without a path, the default store with the record types.
+class ScopedStoreFault
+{
+public:
+    enum class Kind {
+        Open,
+        Write,
+    };
+
+    explicit ScopedStoreFault(Kind kind, const QString& path = {});
+    ~ScopedStoreFault();
+    ScopedStoreFault(const ScopedStoreFault&) = delete;
+    ScopedStoreFault& operator=(const ScopedStoreFault&) = delete;
+
+private:
+    Kind m_kind;
+    QString m_path;
+    ObjectStore::Configuration m_previous;
+    QTemporaryDir m_folder;
+};
