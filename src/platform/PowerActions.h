@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 enum class PowerAction {
     ShutDown,
     Restart,
@@ -19,4 +21,17 @@ class PowerActions
 public:
     virtual ~PowerActions();
     virtual void perform(PowerAction action) = 0;
+
+    // Told when the computer has woken from a suspend or hibernation, where the backend can tell.
+    void setDidWakeHandler(std::function<void()> handler) { m_didWakeHandler = std::move(handler); }
+
+protected:
+    void didWake()
+    {
+        if (m_didWakeHandler)
+            m_didWakeHandler();
+    }
+
+private:
+    std::function<void()> m_didWakeHandler;
 };

@@ -58,6 +58,8 @@ class RecordingPowerActions final : public PowerActions
 {
 public:
     void perform(PowerAction action) override { performed.push_back(action); }
+    // As the backend does when the computer wakes up.
+    void wake() { didWake(); }
 
     std::vector<PowerAction> performed;
 };
