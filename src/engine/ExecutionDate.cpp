@@ -37,6 +37,28 @@ std::optional<QDateTime> ExecutionDate::absolute(const QDateTime& picked, const 
     return validDate(picked.addDays(1));
 }
 
+std::optional<QDateTime> ExecutionDate::dailyAfter(
+    const TimerDays& days, const QTime& clockTime, const QDateTime& after)
+{
+    // Eight days: the same weekday a week on, when it is the only one selected and today's time passed.
+    for (int ahead = 0; ahead <= 7; ++ahead) {
+        const QDateTime candidate(after.date().addDays(ahead), clockTime);
+        if (candidate.isValid() && candidate > after && selected(days, weekdayIndex(candidate.date())))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<QDateTime> ExecutionDate::repeatAfter(
+    const QDateTime& previous, double length, const QDateTime& now)
+{
+    const qint64 step = std::llround(length * 1000.0);
+    if (step <= 0)
+        return std::nullopt;
+    const qint64 behind = std::max<qint64>(0, previous.msecsTo(now));
+    return previous.addMSecs((behind / step + 1) * step);
+}
+
 int ExecutionDate::weekdayIndex(const QDate& date)
 {
     return date.dayOfWeek() % 7;

@@ -23,6 +23,14 @@ std::optional<QDateTime> absolute(const QDateTime& picked, const QDateTime& now)
 // Nothing when no day is selected. Days missing from the map count as not selected.
 std::optional<QDateTime> daily(const TimerDays& days, const QTime& pickedClockTime, const QDateTime& now);
 
+// After a run: the first selected day at the clock time that is strictly later than `after`, so that a
+// run never follows itself. Nothing when no day is selected.
+std::optional<QDateTime> dailyAfter(const TimerDays& days, const QTime& clockTime, const QDateTime& after);
+
+// After a run: the run's date plus the length as many times as it takes to be later than now, so that
+// a Repeat timer keeps its cadence also after a run it missed. Nothing for a length of no time.
+std::optional<QDateTime> repeatAfter(const QDateTime& previous, double length, const QDateTime& now);
+
 // 0 for sunday … 6 for saturday.
 int weekdayIndex(const QDate& date);
 

@@ -99,12 +99,15 @@ Expected<void, TimerError> Scheduler::schedule()
 {
     if (m_isReseting)
         setId(Uuid::string());
-    if (!m_startedAt)
-        m_startedAt = Platform::now();
-    if (!m_executeAt)
-        return unexpected(TimerError::InvalidDate(std::nullopt));
-    if (m_mode != TimerMode::Absolute && *m_executeAt < *m_startedAt)
+    // Every run starts when it is armed: the warning before it depends on that, not on how long the
+    // window was open.
+    m_startedAt = Platform::now();
+    // A date that has passed would run the action at the next check, without its warning.
+    if (!m_executeAt || *m_executeAt < *m_startedAt)
         return unexpected(TimerError::InvalidDate(m_executeAt));
+    // Taken before any postponement can move the execution date.
+    if (m_mode == TimerMode::Daily && !m_clockTime)
+        m_clockTime = m_executeAt->time();
 
     m_action = Action::make(m_actionType);
     if (!m_action)
@@ -236,19 +239,34 @@ void Scheduler::postpone(double seconds)
     m_isReseting = false;
 }
 
-void Scheduler::rearm(const QTime& dailyTime)
+void Scheduler::finishRun()
 {
-    if (!m_isRunning)
-        return;
+    const std::optional<QDateTime> previous = m_executeAt;
+    stopWithUser(false);
+    if (m_isRunning && previous)
+        rearmAfter(*previous);
+}
+
+void Scheduler::rearmAfter(const QDateTime& previous)
+{
+    const QDateTime now = Platform::now();
     std::optional<QDateTime> next;
     if (m_mode == TimerMode::Repeat && m_length)
-        next = ExecutionDate::countdown(*m_length, Platform::now());
+        next = ExecutionDate::repeatAfter(previous, *m_length, now);
     else if (m_mode == TimerMode::Daily)
-        next = ExecutionDate::daily(m_days, dailyTime, Platform::now());
-    else
-        return;
+        next = ExecutionDate::dailyAfter(
+            m_days, clockTime().value_or(previous.time()), std::max(previous, now));
     m_isReseting = true;
     setExecuteAt(next);
+}
+
+std::optional<QTime> Scheduler::clockTime() const
+{
+    if (m_clockTime)
+        return m_clockTime;
+    if (m_executeAt)
+        return m_executeAt->time();
+    return std::nullopt;
 }
 
 bool Scheduler::canStart() const
@@ -313,5 +331,5 @@ void Scheduler::actionDidShedule() { }
 
 void Scheduler::actionDidStop()
 {
-    stopWithUser(false);
+    finishRun();
 }

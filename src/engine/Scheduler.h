@@ -35,10 +35,10 @@ public:
     void stopWithUser(bool user);
     // Moves the current run by `seconds` from its execution date, in every mode.
     void postpone(double seconds);
-    // After a stop that was not the user's, a Repeat or Daily timer runs again, as a re-arm under a new
-    // id: Repeat its length from now, Daily on its next selected day at `dailyTime`. The timer's view
-    // calls it; other modes and stopped timers are left as they are.
-    void rearm(const QTime& dailyTime);
+    // The current run is over: its action ran, or it was missed. Stops the run as not by the user; a
+    // Repeat or Daily timer is then re-armed for its next run after the one that ended (under a new id),
+    // a Repeat on its cadence, a Daily on its next selected day at its clock time.
+    void finishRun();
 
     bool canStart() const;
     // Seconds until executeAt; negative once it has passed. Needs executeAt.
@@ -61,6 +61,10 @@ public:
     void setExecuteAt(const std::optional<QDateTime>& executeAt);
     const TimerDays& days() const { return m_days; }
     void setDays(const TimerDays& days);
+    // The clock time that the user set for a Daily timer, kept apart from the date of its current run so
+    // that a postponed run moves that run only. Without one, the time of the execution date.
+    std::optional<QTime> clockTime() const;
+    void setClockTime(const std::optional<QTime>& clockTime) { m_clockTime = clockTime; }
     TimerMode mode() const { return m_mode; }
     void setMode(TimerMode mode);
 
@@ -95,6 +99,7 @@ private:
     void writeCacheRecord(const QString& actionName);
     void deleteCacheRecords();
     void rescheduleAfterChange();
+    void rearmAfter(const QDateTime& previous);
 
     QString m_id;
     std::optional<ActionsList> m_actionType;
@@ -102,6 +107,7 @@ private:
     std::optional<QDateTime> m_executeAt;
     qint64 m_executeAtMSecs = 0;
     TimerDays m_days;
+    std::optional<QTime> m_clockTime;
     std::optional<QDateTime> m_startedAt;
     std::optional<double> m_length;
     SchedulerStateDelegate* m_delegate = nullptr; // the view; it clears this when it goes

@@ -6,8 +6,16 @@
 #include "engine/ScriptRunner.h"
 #include "persistence/Records.h"
 #include "platform/Clock.h"
+#include "platform/CrashReporter.h"
 #include "platform/Log.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
+#include "platform/PowerActions.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,15 +26,28 @@ SchedulerController* sharedController = nullptr;
 TimerControllerDelegate::~TimerControllerDelegate() = default;
 
 SchedulerController::SchedulerController()
-    : m_checkTimer(Platform::runLoop().repeating(1.0, [this] { executeNeededTimers(); }))
 {
     sharedController = this;
+    // Run-loop timers stand still while the computer sleeps: look at once when it wakes.
+    Platform::powerActions().setDidWakeHandler([this] { executeNeededTimers(); });
 }
 
 SchedulerController::~SchedulerController()
 {
-    if (sharedController == this)
+    if (sharedController == this) {
         sharedController = nullptr;
+        Platform::powerActions().setDidWakeHandler(nullptr);
+    }
+}
+
+void SchedulerController::updateCheckTimer()
+{
+    const bool anyRunning = std::any_of(m_schedulers.begin(), m_schedulers.end(),
+        [](const auto& entry) { return entry.second->isRunning(); });
+    if (!anyRunning)
+        m_checkTimer.reset();
+    else if (!m_checkTimer)
+        m_checkTimer = Platform::runLoop().repeating(1.0, [this] { executeNeededTimers(); });
 }
 
 SchedulerController* SchedulerController::shared()
@@ -57,6 +78,7 @@ SchedulerController::Schedulers SchedulerController::pausedSchedulers() const
 void SchedulerController::addTimerWithScheduler(const std::shared_ptr<Scheduler>& scheduler)
 {
     m_schedulers[scheduler->id()] = scheduler;
+    updateCheckTimer();
     if (delegate)
         delegate->timerControllerDidAddScheduler(scheduler);
     if (registryChanged)
@@ -65,7 +87,10 @@ void SchedulerController::addTimerWithScheduler(const std::shared_ptr<Scheduler>
 
 void SchedulerController::removeTimerWithId(const QString& id)
 {
-    if (m_schedulers.erase(id) && registryChanged)
+    if (!m_schedulers.erase(id))
+        return;
+    updateCheckTimer();
+    if (registryChanged)
         registryChanged();
 }
 
@@ -133,14 +158,36 @@ void SchedulerController::executeNeededTimers()
 {
     // The due timers are taken before any runs: timers added, removed or re-armed during the pass do not
     // change it, and a pass with nothing due copies nothing.
-    const qint64 horizon = Platform::clock().now().toMSecsSinceEpoch() + 1000;
+    const qint64 now = Platform::now().toMSecsSinceEpoch();
+    const qint64 horizon = now + 1000;
     std::vector<std::shared_ptr<Scheduler>> due;
     for (const auto& [id, scheduler] : m_schedulers) {
         if (scheduler->isRunning() && scheduler->executeAt() && scheduler->executeAtMSecs() < horizon)
             due.push_back(scheduler);
     }
-    for (const std::shared_ptr<Scheduler>& scheduler : due)
-        execute(*scheduler);
+    const qint64 missedBefore = now - qint64(missedRunAfter * 1000);
+    for (const std::shared_ptr<Scheduler>& scheduler : due) {
+        // An earlier run of the pass may have stopped or re-armed it.
+        if (!scheduler->isRunning() || scheduler->executeAtMSecs() >= horizon)
+            continue;
+        if (scheduler->executeAtMSecs() < missedBefore)
+            miss(*scheduler);
+        else
+            execute(*scheduler);
+    }
+}
+
+void SchedulerController::miss(Scheduler& scheduler)
+{
+    if (scheduler.actionType()) {
+        const QString text = QCoreApplication::translate(
+            "SchedulerViewController", "Action %1 did not executed, sorry", "Notifiation")
+                                 .arg(scheduler.actionType()->displayName());
+        Platform::notificationCenter().deliver({ QStringLiteral("Quillet"), text, {} });
+    }
+    Log::system(QStringLiteral("Timer %1 missed its run at %2")
+                    .arg(scheduler.id(), scheduler.executeAt()->toString(Qt::ISODate)));
+    scheduler.finishRun();
 }
 
 void SchedulerController::execute(Scheduler& scheduler)
@@ -160,10 +207,15 @@ void SchedulerController::execute(Scheduler& scheduler)
         break;
     case ActionCommand::Kind::File:
         if (auto ran = ScriptRunner().buildAndRunAtURL(command.filePath); !ran) {
-            // Left running and due: the timer view's failsafe reports it and stops the timer.
-            Log::system(QStringLiteral("The script %1 could not be run: %2")
-                            .arg(command.filePath, ran.error().localizedDescription()));
-            return;
+            // Said, not only logged: a run that did nothing must not look as if it worked.
+            const QString reason = ran.error().localizedDescription();
+            Log::system(QStringLiteral("The script %1 could not be run: %2").arg(command.filePath, reason));
+            Platform::crashReporter().recordError(ran.error());
+            Platform::notificationCenter().deliver({ QStringLiteral("Quillet"),
+                QCoreApplication::translate(
+                    "SchedulerController", "Quillet could not run the script %1: %2", "Notifiation")
+                    .arg(QFileInfo(command.filePath).fileName(), reason),
+                {} });
         }
         break;
     }

@@ -24,8 +24,8 @@ public:
     virtual void timerControllerDidAddScheduler(const std::shared_ptr<Scheduler>& scheduler) = 0;
 };
 
-// The one registry of timers, by id. It makes timers, closes out those whose windows close, and once a
-// second executes the running timers that are due.
+// The one registry of timers, by id. It makes timers, closes out those whose windows close, and, while
+// a timer runs, once a second executes the running timers that are due.
 class SchedulerController
 {
 public:
@@ -60,8 +60,14 @@ public:
     // Starts a preset at once, without showing its window.
     std::shared_ptr<Scheduler> startPrefabTimer(const Prefabs& prefab);
 
-    // The execution check: runs every running timer that is due within the next second.
+    // The execution check: runs every running timer that is due within the next second. A run more than
+    // a minute late (the computer slept, or the process was stopped) is missed instead: its action does
+    // not run at a moment the user did not choose, the user is told, and a Repeat or Daily timer goes on
+    // with its next run.
     void executeNeededTimers();
+
+    // How late a run may still be: a busy machine is late by seconds, a suspended one by hours.
+    static constexpr double missedRunAfter = 60.0;
     void stopAllTimers();
     // The window of `scheduler` is closing: a timer that is not running leaves the registry.
     void windowWillClose(const std::shared_ptr<Scheduler>& scheduler);
@@ -73,6 +79,9 @@ public:
 private:
     std::shared_ptr<Scheduler> newTimerOfMode(std::optional<TimerMode> mode);
     void execute(Scheduler& scheduler);
+    void miss(Scheduler& scheduler);
+    // The check runs only while a timer runs, so that an idle Quillet does not wake.
+    void updateCheckTimer();
 
     Schedulers m_schedulers;
     std::unique_ptr<RunLoopTimer> m_checkTimer;

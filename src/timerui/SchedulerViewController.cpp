@@ -31,6 +31,7 @@ namespace {
 constexpr double modeLabelInterval = 1.0;
 constexpr double countdownInterval = 0.5;
 constexpr double failsafeInterval = 10.0;
+constexpr int failsafeGrace = 2;
 constexpr int scriptManagerItemTag = 0;
 
 std::optional<ActionsList> actionOfSegment(int segment)
@@ -194,7 +195,14 @@ void SchedulerViewController::viewWillAppear()
 
 void SchedulerViewController::updateStartButtonEnabling()
 {
-    m_startButton->setEnabled(m_scheduler && m_scheduler->canStart());
+    if (!m_scheduler) {
+        m_startButton->setEnabled(false);
+        return;
+    }
+    // A countdown of no time would act the moment Start is pressed.
+    const bool noTime = !m_scheduler->isRunning() && isCountdownMode(m_scheduler->mode())
+        && m_timePicker->dateValue().time() == QTime(0, 0);
+    m_startButton->setEnabled(m_scheduler->canStart() && !noTime);
 }
 
 void SchedulerViewController::actionMainSelector(int segment)
@@ -237,9 +245,13 @@ void SchedulerViewController::setTime()
     const QDateTime picked = m_timePicker->dateValue();
     switch (timer.mode()) {
     case TimerMode::Absolute:
-        timer.setExecuteAt(ExecutionDate::absolute(picked, Platform::now()));
+        // The picker's time of day, from today on: a window left open for days must not give a date
+        // that has passed.
+        timer.setExecuteAt(
+            ExecutionDate::absolute(QDateTime(Platform::now().date(), picked.time()), Platform::now()));
         break;
     case TimerMode::Daily:
+        timer.setClockTime(picked.time());
         // With no day selected there is no next day; the start button then stays disabled.
         timer.setExecuteAt(ExecutionDate::daily(timer.days(), picked.time(), Platform::now()));
         break;
@@ -343,8 +355,9 @@ void SchedulerViewController::refreshCountdown()
 void SchedulerViewController::failsafeTick()
 {
     const std::optional<QDateTime>& executeAt = m_scheduler->executeAt();
-    // A running timer has its armed action.
-    if (!executeAt || *executeAt >= Platform::now() || !m_scheduler->action())
+    // A running timer has its armed action. The execution check may run a due timer up to a second
+    // late when the event loop stalls: only a run clearly past is missed.
+    if (!executeAt || *executeAt >= Platform::now().addSecs(-failsafeGrace) || !m_scheduler->action())
         return;
     const QString name = m_scheduler->action()->action.displayName();
     m_failsafeNotification = UserNotification::make(QStringLiteral("Quillet"),
@@ -352,7 +365,7 @@ void SchedulerViewController::failsafeTick()
             "SchedulerViewController", "Action %1 did not executed, sorry", "Notifiation")
             .arg(name));
     m_failsafeNotification->scheduleInternallyAt(Platform::now());
-    m_scheduler->stopWithUser(false);
+    m_scheduler->finishRun();
 }
 
 void SchedulerViewController::timerDidStopWithUser(bool user)
@@ -366,12 +379,13 @@ void SchedulerViewController::timerDidStopWithUser(bool user)
     if (!user) {
         if (isCountdownMode(mode))
             m_timePicker->setDateValue(startOfToday());
+        else if (mode == TimerMode::Daily && m_scheduler->clockTime())
+            m_timePicker->setDateValue(QDateTime(Platform::now().date(), *m_scheduler->clockTime()));
         else
             m_timePicker->setDateValue(QDateTime(Platform::now().date(), m_timePicker->dateValue().time()));
     }
     m_timePicker->setKeepAtCurrentDate(mode == TimerMode::Absolute && !m_scheduler->isRunning());
-    if (!user)
-        m_scheduler->rearm(m_timePicker->dateValue().time());
+    updateStartButtonEnabling();
 }
 
 void SchedulerViewController::applyModeState(TimerMode mode)

@@ -12,25 +12,22 @@
 
 #include <memory>
 
-// Plays the timer view: records what the timer tells it and re-arms Repeat and Daily timers after a
-// stop that is not the user's, as the real view does.
-class RearmingView final : public SchedulerStateDelegate
+// Stands in for the timer view: records what the timer tells it. The engine re-arms its timers
+// itself, so a view has no part in when the next run comes.
+class RecordingView final : public SchedulerStateDelegate
 {
 public:
-    explicit RearmingView(std::shared_ptr<Scheduler> scheduler, QTime dailyTime = {})
+    explicit RecordingView(std::shared_ptr<Scheduler> scheduler)
         : m_scheduler(std::move(scheduler))
-        , m_dailyTime(dailyTime)
     {
         m_scheduler->setDelegate(this);
     }
-    ~RearmingView() override { m_scheduler->setDelegate(nullptr); }
+    ~RecordingView() override { m_scheduler->setDelegate(nullptr); }
 
     void timerDidStart() override { events << QStringLiteral("start"); }
     void timerDidStopWithUser(bool user) override
     {
         events << (user ? QStringLiteral("stop(user)") : QStringLiteral("stop"));
-        if (!user)
-            m_scheduler->rearm(m_dailyTime);
     }
     void timerDidChangeMode(TimerMode mode) override
     {
@@ -45,7 +42,6 @@ public:
 
 private:
     std::shared_ptr<Scheduler> m_scheduler;
-    QTime m_dailyTime;
 };
 
 class EngineTest : public testing::Test

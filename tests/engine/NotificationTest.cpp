@@ -147,7 +147,8 @@ TEST_P(PostponeEveryMode, MovesTheRunByTenMinutesFromItsExecutionDate)
     const QTime time(12, 10);
     auto timer = registry.createScheduler(
         mode, platform.now(), std::nullopt, ActionsList::Sleep(), false, false, std::nullopt);
-    RearmingView view(timer, time);
+    RecordingView view(timer);
+    timer->setClockTime(time);
     timer->setLength(600);
     timer->setExecuteAt(TestPlatform::defaultStart().addSecs(600));
     ASSERT_TRUE(timer->schedule());

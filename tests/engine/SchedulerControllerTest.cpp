@@ -64,7 +64,7 @@ TEST_F(SchedulerControllerTest, TwoTimersDueInOneSecondRunInOnePass)
 TEST_F(SchedulerControllerTest, RepeatTimerIsReArmedUnderANewId)
 {
     auto timer = startCountdown(TimerMode::Repeat, 10);
-    RearmingView view(timer);
+    RecordingView view(timer);
     const QString firstId = timer->id();
 
     platform.advance(10);
@@ -87,7 +87,7 @@ TEST_F(SchedulerControllerTest, RepeatTimerIsReArmedUnderANewId)
 TEST_F(SchedulerControllerTest, RunsEachTimerOncePerPass)
 {
     auto timer = startCountdown(TimerMode::Repeat, 0.5);
-    RearmingView view(timer);
+    RecordingView view(timer);
 
     platform.advance(1);
     EXPECT_EQ(platform.powerActions->performed.size(), 1u);
@@ -103,7 +103,8 @@ TEST_F(SchedulerControllerTest, DailyTimerIsReArmedForTheNextSelectedDay)
     platform.runLoop->advanceTo(QDateTime(tuesday, QTime(7, 59)));
     auto timer = registry.createScheduler(
         TimerMode::Daily, platform.now(), std::nullopt, ActionsList::Sleep(), false, false, std::nullopt);
-    RearmingView view(timer, eight);
+    RecordingView view(timer);
+    timer->setClockTime(eight);
     const TimerDays days = onlyDays({ TimerDaily::tuesday, TimerDaily::thursday });
     timer->setDays(days);
     timer->setExecuteAt(ExecutionDate::daily(days, eight, platform.now()));
@@ -117,6 +118,8 @@ TEST_F(SchedulerControllerTest, DailyTimerIsReArmedForTheNextSelectedDay)
 }
 
 // A due timer that cannot run must not hold up the others of the pass: a shutdown would miss its time.
+// A script that cannot start is said and its run ends; a script whose record is gone is left to the
+// failsafe, which says so.
 TEST_F(SchedulerControllerTest, TimerThatCannotRunIsSkippedAndThePassGoesOn)
 {
     // The registry visits its timers in the order of their ids: the two that cannot run come first.
@@ -134,10 +137,15 @@ TEST_F(SchedulerControllerTest, TimerThatCannotRunIsSkippedAndThePassGoesOn)
     platform.advance(5);
     EXPECT_THAT(platform.powerActions->performed, ElementsAre(PowerAction::ShutDown));
     EXPECT_FALSE(shutdown->isRunning());
-    // Both stay running and due, for the failsafe to report.
     EXPECT_TRUE(missing->isRunning());
-    EXPECT_TRUE(unreadable->isRunning());
     EXPECT_TRUE(platform.log->out.contains(QStringLiteral("Nonexistent Action selected.")));
+    EXPECT_FALSE(unreadable->isRunning());
+    ASSERT_EQ(platform.notifications->delivered.size(), 1u);
+    EXPECT_EQ(platform.notifications->delivered[0].second.informativeText,
+        QStringLiteral(
+            "Quillet could not run the script gone.bash: The script file is missing or cannot be read."));
+    ASSERT_EQ(platform.crashReporter->errors.size(), 1u);
+    EXPECT_EQ(platform.crashReporter->errors[0].domain, QStringLiteral("AppleScriptError"));
     EXPECT_TRUE(platform.log->system.filter(QStringLiteral("gone.bash")).size() > 0);
     EXPECT_TRUE(platform.scriptTasks->executed.isEmpty());
 }

@@ -16,7 +16,7 @@ TEST_F(SchedulerTest, ScheduleArmsWritesTheCacheRecordRegistersAndTakesTheAssert
 {
     auto timer = registry.createScheduler(
         TimerMode::Repeat, std::nullopt, std::nullopt, ActionsList::Restart(), false, false, std::nullopt);
-    RearmingView view(timer);
+    RecordingView view(timer);
     timer->setLength(600);
     timer->setExecuteAt(platform.now().addSecs(600));
     ASSERT_TRUE(timer->schedule());
@@ -66,9 +66,10 @@ TEST_F(SchedulerTest, FailuresLeaveWhatEarlierStepsSet)
     EXPECT_TRUE(cacheRecords().isEmpty());
     EXPECT_EQ(platform.powerAssertions->heldCount(), 0);
 
-    // An Absolute timer skips the test against its start.
+    // Nor in Absolute mode: a clock time that has passed would act at once, without its warning.
     timer->setMode(TimerMode::Absolute);
-    EXPECT_TRUE(timer->schedule());
+    EXPECT_FALSE(timer->schedule());
+    EXPECT_FALSE(timer->isRunning());
 }
 
 TEST_F(SchedulerTest, ZeroSecondCountdownIsAcceptedAndRunsAtTheNextCheck)
@@ -81,7 +82,7 @@ TEST_F(SchedulerTest, ZeroSecondCountdownIsAcceptedAndRunsAtTheNextCheck)
 TEST_F(SchedulerTest, StopByTheUserEndsTheRunAndReleasesTheAssertionsAMinuteLater)
 {
     auto timer = startCountdown(TimerMode::Repeat, 600);
-    RearmingView view(timer);
+    RecordingView view(timer);
     platform.advance(100);
     timer->stopWithUser(true);
 
@@ -121,7 +122,7 @@ TEST_F(SchedulerTest, CanStart)
 TEST_F(SchedulerTest, ObservedPropertiesTellTheViewAndRescheduleARunningTimer)
 {
     auto timer = startCountdown(TimerMode::Relative, 600);
-    RearmingView view(timer);
+    RecordingView view(timer);
     const QString id = timer->id();
 
     timer->setActionType(ActionsList::Restart());
@@ -149,13 +150,13 @@ TEST_F(SchedulerTest, ObservedPropertiesTellTheViewAndRescheduleARunningTimer)
 TEST_F(SchedulerTest, ChangingARunningRepeatTimerLeavesOneRecordAndOneNotification)
 {
     auto timer = startCountdown(TimerMode::Repeat, 600);
-    RearmingView view(timer);
+    RecordingView view(timer);
     timer->setExecuteAt(platform.now().addSecs(900));
 
     const QList<SchedulerCache> records = cacheRecords();
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(records[0].id, timer->id());
-    platform.advance(580); // past the notification's moment, before the run
+    platform.advance(880); // past the notification's moment, before the run
     EXPECT_EQ(shownNotifications(), 1);
     EXPECT_EQ(registry.schedulers().size(), 1u);
 }

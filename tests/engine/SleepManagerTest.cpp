@@ -74,7 +74,7 @@ TEST_F(SleepPreventionTest, RefusalsAreReportedAndTheTimerRunsAllTheSame)
 TEST_F(SleepPreventionTest, ReArmedTimerKeepsTheAssertionsOfItsNewRun)
 {
     auto timer = startCountdown(TimerMode::Repeat, 100);
-    RearmingView view(timer);
+    RecordingView view(timer);
     platform.advance(100); // executed and re-armed for 200 s
     ASSERT_TRUE(timer->isRunning());
     platform.advance(65); // past the release that the execution's stop started

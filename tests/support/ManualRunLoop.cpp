@@ -65,6 +65,19 @@ void ManualRunLoop::advanceTo(const QDateTime& moment)
         m_clock.setNow(QDateTime::fromMSecsSinceEpoch(end));
 }
 
+void ManualRunLoop::sleep(double seconds)
+{
+    const qint64 slept = std::llround(seconds * 1000.0);
+    for (const auto& entry : m_entries)
+        entry->due += slept;
+    stall(seconds);
+}
+
+void ManualRunLoop::stall(double seconds)
+{
+    m_clock.setNow(m_clock.now().addMSecs(std::llround(seconds * 1000.0)));
+}
+
 int ManualRunLoop::pendingCount() const
 {
     return int(

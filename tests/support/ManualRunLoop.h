@@ -25,6 +25,13 @@ public:
     // Fires the timers that are due now, without moving the clock.
     void runDue() { advance(0); }
 
+    // The computer sleeps: the wall clock moves on, and the run loop's timers, which count monotonic
+    // time, stand still; each fires as long after the wake as it had left before the sleep.
+    void sleep(double seconds);
+    // The event loop stalls: time moves on and nothing fires; the timers that fell due fire, in due
+    // order and late, at the next advance.
+    void stall(double seconds);
+
     // Timers that are scheduled and not cancelled.
     int pendingCount() const;
     // How many times any timer has fired.

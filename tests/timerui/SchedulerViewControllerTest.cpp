@@ -210,7 +210,9 @@ TEST_F(TimerViewTest, StartButtonNeedsAnActionAndATimeExceptInAbsoluteMode)
     const Window countdown = open();
     EXPECT_FALSE(countdown.view->startButton()->isEnabled());
     chooseAction(countdown, 2);
-    EXPECT_TRUE(countdown.view->startButton()->isEnabled()); // a length of 0 is a length
+    EXPECT_FALSE(countdown.view->startButton()->isEnabled()); // 00:00:00 would act at once
+    type(countdown.view->timePicker(), QTime(0, 0, 5));
+    EXPECT_TRUE(countdown.view->startButton()->isEnabled());
 
     const Window daily = open(TimerMode::Daily);
     type(daily.view->timePicker(), QTime(13, 0));
@@ -228,7 +230,8 @@ TEST_F(TimerViewTest, StartButtonNeedsAnActionAndATimeExceptInAbsoluteMode)
     EXPECT_THAT(platform.log->system, ElementsAre(QStringLiteral("Invalid Action: nil.")));
 }
 
-// A missed run is reported and the timer stopped, not by the user: a repeating timer re-arms.
+// A missed run is reported and the timer stopped, not by the user: a repeating timer goes on with its
+// next run on its cadence.
 TEST_F(TimerViewTest, FailsafeReportsAMissedRunAndStopsTheTimer)
 {
     const Window window = open(TimerMode::Repeat);
@@ -246,7 +249,7 @@ TEST_F(TimerViewTest, FailsafeReportsAMissedRunAndStopsTheTimer)
     EXPECT_EQ(platform.notifications->delivered[0].second.actionButtonTitle, QString());
     EXPECT_TRUE(window.timer->isRunning());
     EXPECT_NE(window.timer->id(), firstId);
-    EXPECT_EQ(window.timer->executeAt(), platform.now().addSecs(20));
+    EXPECT_EQ(window.timer->executeAt(), TestPlatform::defaultStart().addSecs(40));
 }
 
 TEST_F(TimerViewTest, FavouriteScriptsAreOfferedWhileTheMenuIsOpen)
@@ -299,6 +302,55 @@ TEST_F(TimerViewTest, WeekdaySelectorOpensFromTheModeLabelOfADailyTimer)
     click(daily.view->dailySelector()->daysSegment()->buttonForSegment(0)); // Monday off
     EXPECT_FALSE(daily.timer->days().at(TimerDaily::monday));
     EXPECT_EQ(daily.timer->days().size(), 7u);
+}
+
+// "+10 min" moves one run: the next day's run is at the time the user set, and the picker shows it.
+TEST_F(TimerViewTest, PostponedDailyRunMovesThatRunOnly)
+{
+    const Window window = open(TimerMode::Daily);
+    type(window.view->timePicker(), QTime(12, 10));
+    chooseAction(window, 2);
+    click(window.view->startButton());
+    ASSERT_EQ(window.timer->executeAt(), at(QTime(12, 10)));
+
+    platform.advance(580);
+    ASSERT_EQ(platform.notifications->shown.size(), 1u);
+    platform.notifications->activate(platform.notifications->shown.begin()->first);
+    EXPECT_EQ(window.timer->executeAt(), at(QTime(12, 20)));
+
+    platform.advance(1200);
+    EXPECT_EQ(platform.powerActions->performed.size(), 1u);
+    EXPECT_EQ(window.timer->executeAt(), at(QTime(12, 10), 1));
+    platform.advance(86400);
+    EXPECT_EQ(platform.powerActions->performed.size(), 2u);
+    EXPECT_EQ(window.timer->executeAt(), at(QTime(12, 10), 2));
+}
+
+// A clock time means the next such time from now, however long the window stayed open.
+TEST_F(TimerViewTest, ClockTimeTypedLongAgoMeansTheNextSuchTime)
+{
+    const Window window = open(TimerMode::Absolute);
+    type(window.view->timePicker(), QTime(7, 0));
+    chooseAction(window, 2);
+    platform.advance(3 * 86400);
+    click(window.view->startButton());
+    EXPECT_TRUE(window.timer->isRunning());
+    EXPECT_EQ(window.timer->executeAt(), at(QTime(7, 0), 4));
+}
+
+// The event loop stalled across the run's time: the failsafe must not stop a timer that the check is
+// about to run.
+TEST_F(TimerViewTest, FailsafeLeavesARunThatIsOnlyJustLate)
+{
+    const Window window = open();
+    type(window.view->timePicker(), QTime(0, 0, 20));
+    chooseAction(window, 2);
+    click(window.view->startButton());
+    platform.advance(19.9);
+    platform.runLoop->stall(1.5);
+    platform.runLoop->runDue();
+    EXPECT_THAT(platform.powerActions->performed, ElementsAre(PowerAction::Sleep));
+    EXPECT_TRUE(platform.notifications->delivered.empty());
 }
 
 } // namespace
