@@ -2,6 +2,7 @@
 // the resident memory once they are drawn, and ends. bench/startup.sh times it.
 #include "app/Program.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
@@ -12,7 +13,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const int windows = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 1;
     Program::describeApplication();
-    Program program(LinuxPlatform::services());
+    ScopedPlatform platform(LinuxPlatform::services());
+    Program program;
     for (int i = 1; i < windows; ++i)
         program.registry().newTimer();
     QApplication::processEvents();

@@ -1,27 +1,17 @@
 #include "app/Program.h"
 
-#include "app/Settings.h"
-#include "persistence/RecordStore.h"
+#include "app/RestoreWindowController.h"
+#include "platform/ApplicationInstance.h"
 #include "platform/Bundle.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/RunLoop.h"
+#include "platform/Storyboard.h"
 #include "timerui/TimerUi.h"
 
 #include <QApplication>
-#include <QWidget>
 
-#include <algorithm>
-
-namespace {
-
-bool anyWindowVisible()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(),
-        [](const QWidget* window) { return window->isVisible() && window->isWindow(); });
-}
-
-} // namespace
+#include <cstdio>
 
 void Program::describeApplication()
 {
@@ -29,33 +19,59 @@ void Program::describeApplication()
     QApplication::setApplicationVersion(Bundle::version());
     QApplication::setOrganizationName(QStringLiteral("Vendane"));
     QApplication::setDesktopFileName(Bundle::identifier());
-    // Timers go on with every window closed; Quillet ends once no window and no running timer is left.
+    // Quillet decides itself when it ends (quitWhenIdle).
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-Program::Program(PlatformServices services)
-    : m_platform(std::move(services))
+std::optional<int> Program::handOverToRunningInstance(const QStringList& arguments)
+{
+    ApplicationInstance& instance = Platform::applicationInstance();
+    if (instance.claim() != ApplicationInstance::Claim::Secondary)
+        return std::nullopt;
+    QString url;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1String("quillet:")))
+            url = argument;
+    }
+    if (!instance.handOver(url)) {
+        std::fprintf(stderr, "%s\n",
+            qPrintable(QCoreApplication::translate("Program", "Quillet is running but does not answer.")));
+        return 1;
+    }
+    Log::out(QStringLiteral("Quillet is running already: handed over to it"));
+    return 0;
+}
+
+Program::Program()
+    : m_delegate(m_registry, m_statusBarMenu)
 {
     TimerUi::registerControllers(Platform::storyboard());
+    Platform::storyboard().registerController(RestoreWindowController::storyboardIdentifier,
+        [] { return std::make_unique<RestoreWindowController>(); });
 
-    RecordStore::discardOnSchemaChange();
-    Settings::runFirstLaunchStep();
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { quitWhenIdle(); });
+    m_registry.registryChanged = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
+    QObject::connect(
+        &m_statusBarMenu, &StatusBarMenu::quitRequested, &m_delegate, [this] { m_delegate.terminate(); });
+    QObject::connect(&m_statusBarMenu, &StatusBarMenu::runningTimersRequested, &m_delegate,
+        [this] { m_delegate.applicationShouldHandleReopen(false); });
+
+    m_delegate.applicationWillFinishLaunching();
+    m_delegate.applicationDidFinishLaunching();
     Log::out(
         QStringLiteral("Quillet %1: settings %2, store %3, error log %4")
             .arg(Bundle::version(), Bundle::settingsFile(), Bundle::storeFile(), Bundle::errorLogFile()));
-    if (auto store = RecordStore::open(); !store)
-        Log::system(store.error().localizedDescription());
+    // A launch may end with nothing to show (no timer restored, no store).
+    Platform::runLoop().after(0, [this] { quitWhenIdle(); });
+}
 
-    m_registry.emplace();
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { quitWhenIdle(); });
-    m_registry->registryChanged = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
-
-    m_registry->createScheduler(
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, false, std::nullopt);
+Program::~Program()
+{
+    m_registry.registryChanged = nullptr;
 }
 
 void Program::quitWhenIdle()
 {
-    if (m_registry->runningSchedulers().empty() && !anyWindowVisible())
+    if (!m_delegate.shouldKeepRunning())
         QApplication::quit();
 }

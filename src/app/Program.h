@@ -1,26 +1,37 @@
 #pragma once
 
+#include "app/AppDelegate.h"
+#include "app/StatusBarMenu.h"
 #include "engine/SchedulerController.h"
-#include "platform/Platform.h"
+
+#include <QStringList>
 
 #include <optional>
 
-// A launch of Quillet up to its first timer window, and the program's life after it: it ends once no
-// window is shown and no timer runs. main() runs it with the Linux services; the start-up benchmark
+// The program's top-level objects, made at start and kept for its life (the registry, the status-bar
+// owner and the application delegate), and its life: it ends once no timer runs, no status item shows
+// and no window is visible. main() makes it with the Linux services installed; the start-up benchmark
 // runs the same steps.
 class Program
 {
 public:
     // Names the application; before the services start.
     static void describeApplication();
+    // A later start hands its request to the running Quillet: the `quillet:` URL among the arguments,
+    // or a reopen. Gives the exit status when this process is not the instance, nothing when it is.
+    static std::optional<int> handOverToRunningInstance(const QStringList& arguments);
 
-    explicit Program(PlatformServices services);
+    // Runs the launch sequence.
+    Program();
+    ~Program();
 
-    SchedulerController& registry() { return *m_registry; }
+    SchedulerController& registry() { return m_registry; }
+    AppDelegate& delegate() { return m_delegate; }
 
 private:
     void quitWhenIdle();
 
-    ScopedPlatform m_platform;
-    std::optional<SchedulerController> m_registry;
+    SchedulerController m_registry;
+    StatusBarMenu m_statusBarMenu;
+    AppDelegate m_delegate;
 };

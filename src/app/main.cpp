@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
@@ -7,6 +8,9 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     Program::describeApplication();
-    Program program(LinuxPlatform::services());
+    ScopedPlatform platform(LinuxPlatform::services());
+    if (const std::optional<int> status = Program::handOverToRunningInstance(QApplication::arguments()))
+        return *status;
+    Program program;
     return application.exec();
 }

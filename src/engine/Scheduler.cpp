@@ -163,6 +163,7 @@ void Scheduler::writeCacheRecord(const QString& actionName)
     cache.action = m_action->action.actionCode();
     cache.mode = timerModeRawValue(m_mode);
     cache.days = dayListFromDays(m_days);
+    cache.idScript = m_action->action.scriptId();
 
     auto store = RecordStore::open();
     if (!store) {

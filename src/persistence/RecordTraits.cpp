@@ -16,6 +16,7 @@ const QList<RecordField<SchedulerCache>>& RecordTraits<SchedulerCache>::fields()
         recordField<T>("action", &T::action),
         recordField<T>("startedAt", &T::startedAt),
         recordField<T>("executeAt", &T::executeAt),
+        recordField<T>("idScript", &T::idScript),
     };
     return fields;
 }

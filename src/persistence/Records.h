@@ -27,6 +27,7 @@ struct SchedulerCache : Base
     int action = 0;
     QDateTime startedAt;
     QDateTime executeAt;
+    QString idScript; // the Scripts record of a script timer
 };
 
 // One preset timer.

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/Alerts.h"
+#include "platform/ApplicationInstance.h"
 #include "platform/Clock.h"
 #include "platform/CrashReporter.h"
 #include "platform/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/Storyboard.h"
 #include "platform/UpdateClient.h"
 #include "platform/UserDefaults.h"
+#include "platform/Workspace.h"
 
 #include <QtGlobal>
 
@@ -90,6 +92,15 @@ Alerts& Platform::alerts()
 Storyboard& Platform::storyboard()
 {
     return required(current().storyboard, "Storyboard");
+}
+
+Workspace& Platform::workspace()
+{
+    return required(current().workspace, "Workspace");
+}
+ApplicationInstance& Platform::applicationInstance()
+{
+    return required(current().applicationInstance, "ApplicationInstance");
 }
 
 QDateTime Platform::now()

@@ -5,6 +5,7 @@
 #include <memory>
 
 class Alerts;
+class ApplicationInstance;
 class Clock;
 class CrashReporter;
 class LogSink;
@@ -16,6 +17,7 @@ class ScriptTasks;
 class Storyboard;
 class UpdateClient;
 class UserDefaults;
+class Workspace;
 
 // The outside services that Quillet uses. main() installs the Linux backends; tests install fakes.
 struct PlatformServices
@@ -32,6 +34,8 @@ struct PlatformServices
     std::shared_ptr<ScriptTasks> scriptTasks;
     std::shared_ptr<Alerts> alerts;
     std::shared_ptr<Storyboard> storyboard;
+    std::shared_ptr<Workspace> workspace;
+    std::shared_ptr<ApplicationInstance> applicationInstance;
 };
 
 class Platform
@@ -54,6 +58,8 @@ public:
     static ScriptTasks& scriptTasks();
     static Alerts& alerts();
     static Storyboard& storyboard();
+    static Workspace& workspace();
+    static ApplicationInstance& applicationInstance();
 
     // The clock's now: the moment that every rule of Quillet reads.
     static QDateTime now();

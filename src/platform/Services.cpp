@@ -1,9 +1,11 @@
 #include "platform/Alerts.h"
+#include "platform/ApplicationInstance.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PowerActions.h"
 #include "platform/PowerAssertions.h"
 #include "platform/ScriptTasks.h"
 #include "platform/Storyboard.h"
+#include "platform/Workspace.h"
 
 NotificationCenter::~NotificationCenter() = default;
 PowerActions::~PowerActions() = default;
@@ -11,6 +13,8 @@ PowerAssertions::~PowerAssertions() = default;
 ScriptTasks::~ScriptTasks() = default;
 Alert::~Alert() = default;
 Alerts::~Alerts() = default;
+Workspace::~Workspace() = default;
+ApplicationInstance::~ApplicationInstance() = default;
 StoryboardController::~StoryboardController() = default;
 
 QString powerActionName(PowerAction action)

@@ -87,6 +87,7 @@ bool FakeServices::startBus()
         address += m_bus.readAllStandardOutput();
     }
     const QString busAddress = QString::fromUtf8(address.trimmed());
+    m_address = busAddress;
     const QDBusConnection bus = QDBusConnection::connectToBus(busAddress, m_connectionName);
     if (!bus.isConnected()) {
         ADD_FAILURE() << "cannot connect to the test's bus: " << bus.lastError().message().toStdString();

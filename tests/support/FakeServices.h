@@ -30,6 +30,8 @@ public:
     // Whether the bus and the fake are up; tests assert it first.
     bool ready() const { return m_ready; }
     QDBusConnection connection() const;
+    // For programs started on the test's bus, as their session and system bus.
+    QString address() const { return m_address; }
 
     std::vector<RecordedCall> calls() const;
     std::vector<RecordedCall> calls(const QString& member) const;
@@ -57,6 +59,7 @@ private:
     QProcess m_bus;
     QProcess m_fake;
     QString m_connectionName;
+    QString m_address;
     bool m_ready = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Alerts.h"
+#include "platform/ApplicationInstance.h"
 #include "platform/CrashReporter.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
@@ -8,6 +9,7 @@
 #include "platform/PowerAssertions.h"
 #include "platform/ScriptTasks.h"
 #include "platform/UserDefaults.h"
+#include "platform/Workspace.h"
 
 #include <QMap>
 #include <QStringList>
@@ -134,4 +136,37 @@ public:
 
     std::vector<AlertContent> shown;
     std::deque<Responder> responders;
+};
+
+// Runs the programs named in `running`, and keeps every distributed notification posted.
+class FakeWorkspace final : public Workspace
+{
+public:
+    bool isRunning(const QString& bundleIdentifier) const override
+    {
+        return running.contains(bundleIdentifier);
+    }
+    void postDistributedNotification(const QString& name, const QString& object) override
+    {
+        posted.emplace_back(name, object);
+    }
+
+    QStringList running;
+    std::vector<std::pair<QString, QString>> posted;
+};
+
+// Claims as it is told; `request` plays a later start asking this instance.
+class FakeApplicationInstance final : public ApplicationInstance
+{
+public:
+    Claim claim() override { return claimed; }
+    bool handOver(const QString& url) override
+    {
+        handedOver << url;
+        return true;
+    }
+    void request(const QString& url) { requested(url); }
+
+    Claim claimed = Claim::Primary;
+    QStringList handedOver;
 };

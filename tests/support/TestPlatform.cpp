@@ -20,6 +20,8 @@ TestPlatform::TestPlatform(const QDateTime& start)
     , scriptTasks(std::make_shared<FakeScriptTasks>())
     , alerts(std::make_shared<ScriptedAlerts>())
     , storyboard(std::make_shared<Storyboard>())
+    , workspace(std::make_shared<FakeWorkspace>())
+    , applicationInstance(std::make_shared<FakeApplicationInstance>())
 {
     ObjectStore::closeAll();
     ObjectStore::setDefaultConfiguration({ storePath(), {}, false });
@@ -35,7 +37,7 @@ TestPlatform::~TestPlatform()
 PlatformServices TestPlatform::services() const
 {
     return { clock, runLoop, log, defaults, crashReporter, updateClient, notifications, powerActions,
-        powerAssertions, scriptTasks, alerts, storyboard };
+        powerAssertions, scriptTasks, alerts, storyboard, workspace, applicationInstance };
 }
 
 QString TestPlatform::storePath() const

@@ -42,6 +42,8 @@ public:
     std::shared_ptr<FakeScriptTasks> scriptTasks;
     std::shared_ptr<ScriptedAlerts> alerts;
     std::shared_ptr<Storyboard> storyboard;
+    std::shared_ptr<FakeWorkspace> workspace;
+    std::shared_ptr<FakeApplicationInstance> applicationInstance;
 
 private:
     QTemporaryDir m_storeDirectory;

@@ -7,8 +7,10 @@
 #include "platform/Storyboard.h"
 #include "platform/SystemClock.h"
 #include "platform/UpdateClient.h"
+#include "platform/linux/DBusApplicationInstance.h"
 #include "platform/linux/DBusNotificationCenter.h"
 #include "platform/linux/DBusPowerAssertions.h"
+#include "platform/linux/DBusWorkspace.h"
 #include "platform/linux/DryRunPowerActions.h"
 #include "platform/linux/LogindPowerActions.h"
 #include "platform/linux/MessageBoxAlerts.h"
@@ -33,5 +35,7 @@ PlatformServices LinuxPlatform::services()
     services.scriptTasks = std::make_shared<ProcessScriptTasks>();
     services.alerts = std::make_shared<MessageBoxAlerts>();
     services.storyboard = std::make_shared<Storyboard>();
+    services.workspace = std::make_shared<DBusWorkspace>();
+    services.applicationInstance = std::make_shared<DBusApplicationInstance>(Bundle::identifier());
     return services;
 }

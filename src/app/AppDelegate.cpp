@@ -1,0 +1,195 @@
+#include "app/AppDelegate.h"
+
+#include "app/IntroWindowController.h"
+#include "app/RestoreOffer.h"
+#include "app/RestoreWindowController.h"
+#include "app/Settings.h"
+#include "app/StatusBarMenu.h"
+#include "engine/Scheduler.h"
+#include "engine/SchedulerController.h"
+#include "persistence/RecordStore.h"
+#include "persistence/SchedulersModel.h"
+#include "platform/Alerts.h"
+#include "platform/ApplicationInstance.h"
+#include "platform/Bundle.h"
+#include "platform/CrashReporter.h"
+#include "platform/DefaultsKeys.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/UpdateClient.h"
+#include "platform/UserDefaults.h"
+#include "platform/Workspace.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+AppDelegate* sharedDelegate = nullptr;
+
+template<typename T> std::unique_ptr<T> fromStoryboard(const QString& identifier)
+{
+    std::unique_ptr<StoryboardController> controller
+        = Platform::storyboard().instantiateController(identifier);
+    if (auto* typed = dynamic_cast<T*>(controller.get())) {
+        controller.release();
+        return std::unique_ptr<T>(typed);
+    }
+    return nullptr;
+}
+
+bool anyWindowVisible()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+        [](const QWidget* window) { return window->isVisible() && window->isWindow(); });
+}
+
+void openNewTimerWindow(SchedulerController& registry)
+{
+    registry.createScheduler(
+        std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, false, std::nullopt);
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(SchedulerController& registry, StatusBarMenu& statusBarMenu)
+    : m_registry(&registry)
+    , m_statusBarMenu(&statusBarMenu)
+{
+    sharedDelegate = this;
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (sharedDelegate == this)
+        sharedDelegate = nullptr;
+}
+
+AppDelegate* AppDelegate::shared()
+{
+    return sharedDelegate;
+}
+
+IntroWindowController* AppDelegate::introductionWindowController()
+{
+    if (!m_introductionWindowController)
+        m_introductionWindowController
+            = fromStoryboard<IntroWindowController>(IntroWindowController::storyboardIdentifier);
+    return m_introductionWindowController.get();
+}
+
+RestoreWindowController* AppDelegate::restoreWindowController()
+{
+    if (!m_restoreWindowController)
+        m_restoreWindowController
+            = fromStoryboard<RestoreWindowController>(RestoreWindowController::storyboardIdentifier);
+    return m_restoreWindowController.get();
+}
+
+void AppDelegate::applicationWillFinishLaunching()
+{
+    RecordStore::discardOnSchemaChange();
+    Platform::applicationInstance().setRequestHandler([this](const QString& url) {
+        if (url.isEmpty()) {
+            Log::out(QStringLiteral("Reopened by a later start"));
+            applicationShouldHandleReopen(anyWindowVisible());
+        } else {
+            handleExternalURL(url);
+        }
+    });
+    // Started at login, the launcher waits for this to end itself.
+    if (Platform::workspace().isRunning(Bundle::launcherIdentifier()))
+        Platform::workspace().postDistributedNotification(QStringLiteral("killme"), Bundle::identifier());
+    if (Platform::defaults().get(DefaultsKeys::showStatusBarItem))
+        m_statusBarMenu->addStatusBar();
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    Settings::runFirstLaunchStep();
+
+    CrashReporter& crashReporter = Platform::crashReporter();
+    crashReporter.setDelegate(this);
+    crashReporter.start();
+    crashReporter.setUserIdentifier(Platform::defaults().get(DefaultsKeys::appIdentifier));
+    UpdateClient& updateClient = Platform::updateClient();
+    updateClient.sendUsageReport(this);
+    updateClient.setUpProblemReporter(true);
+    updateClient.setAutomaticUpdateChecks(true);
+
+    reportOldTimers();
+
+    auto model = SchedulersModel::make();
+    if (!model) {
+        Log::system(model.error().localizedDescription());
+        return;
+    }
+    const QList<SchedulerCache> records = model->getAll().toList();
+    if (!records.isEmpty()) {
+        RestoreOffer::offer(records, *m_registry);
+        return;
+    }
+    if (Platform::defaults().get(DefaultsKeys::alreadyLaunched)) {
+        openNewTimerWindow(*m_registry);
+    } else if (IntroWindowController* introduction = introductionWindowController()) {
+        introduction->showWindow();
+    }
+}
+
+void AppDelegate::reportOldTimers()
+{
+    auto store = RecordStore::open();
+    if (!store)
+        return;
+    const Results<Timers> timers = store->objects<Timers>();
+    for (const Timers& record : timers) {
+        Platform::crashReporter().recordError({ QStringLiteral("TimerExecutionErrorDomain"), 0,
+            { { QStringLiteral("name"), record.name }, { QStringLiteral("dateStarted"), record.startedAt },
+                { QStringLiteral("dateShouldExecute"), record.executeAt },
+                { QStringLiteral("length"), record.lenght } },
+            {} });
+    }
+    if (auto deleted = store->write([&](RecordWrite& write) { write.remove(timers); }); !deleted)
+        Log::system(deleted.error().localizedDescription());
+}
+
+bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
+{
+    if (hasVisibleWindows)
+        return false;
+    if (RestoreWindowController* window = restoreWindowController())
+        window->showWindow();
+    return true;
+}
+
+void AppDelegate::handleExternalURL(const QString& url)
+{
+    // New scripts from a URL arrive with the script editor.
+    Log::out(QStringLiteral("URL received: %1").arg(url));
+}
+
+void AppDelegate::terminate()
+{
+    const int running = int(m_registry->runningSchedulers().size());
+    if (running > 0) {
+        AlertContent content;
+        content.style = AlertContent::Style::Warning;
+        content.messageText = running == 1
+            ? tr("1 timer is running. Quit anyway?", "Alert - Window")
+            : tr("%1 timers are running. Quit anyway?", "Alert - Window").arg(running);
+        content.informativeText = tr("They will be offered again at the next start.", "Alert - Window");
+        content.buttons = { tr("Quit", "Alert - Window"), tr("Cancel", "Alert - Window") };
+        if (Platform::alerts().make(content)->runModal().returnCode != AlertResponse::firstButtonReturn)
+            return;
+    }
+    QApplication::quit();
+}
+
+bool AppDelegate::shouldKeepRunning() const
+{
+    return !m_registry->runningSchedulers().empty() || (m_statusBarMenu && m_statusBarMenu->statusMenuItem())
+        || anyWindowVisible();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class IntroWindowController;
+class RestoreWindowController;
+class SchedulerController;
+class StatusBarMenu;
+
+// Runs the launch sequence and decides what a reopen, a URL and a quit do. Every part reaches the
+// registry and the status-bar owner through it.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+
+public:
+    AppDelegate(SchedulerController& registry, StatusBarMenu& statusBarMenu);
+    ~AppDelegate() override;
+
+    static AppDelegate* shared();
+
+    SchedulerController* sharedSchedulerController() const { return m_registry; }
+    StatusBarMenu* sharedStatusBarMenu() const { return m_statusBarMenu; }
+    // Made from the storyboard on first use and kept.
+    IntroWindowController* introductionWindowController();
+    RestoreWindowController* restoreWindowController();
+
+    // The launch: the store set to discard another schema, "killme" to a running launcher, the status
+    // item when wanted; then the first-launch settings, the clients, the old records, and the first
+    // window: the restore offer, the introduction, or a new timer window.
+    void applicationWillFinishLaunching();
+    void applicationDidFinishLaunching();
+
+    // A later start of Quillet with no URL: with no window visible the running-timers window shows.
+    bool applicationShouldHandleReopen(bool hasVisibleWindows);
+    void handleExternalURL(const QString& url);
+
+    // Quit from a menu: while timers run, the user is asked first; their records stay for the next
+    // launch either way.
+    void terminate();
+    // Quillet goes on while a timer runs, its status item shows or one of its windows is visible.
+    bool shouldKeepRunning() const;
+
+private:
+    void reportOldTimers();
+
+    SchedulerController* m_registry;
+    QPointer<StatusBarMenu> m_statusBarMenu;
+    std::unique_ptr<IntroWindowController> m_introductionWindowController;
+    std::unique_ptr<RestoreWindowController> m_restoreWindowController;
+};

@@ -1,0 +1,3 @@
+#include "app/IntroWindowController.h"
+
+const QString IntroWindowController::storyboardIdentifier = QStringLiteral("introWindowController");

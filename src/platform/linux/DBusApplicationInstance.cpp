@@ -1,0 +1,82 @@
+#include "platform/linux/DBusApplicationInstance.h"
+
+#include "platform/Log.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+namespace {
+
+// A running instance answers at once; one that hangs must not keep the new start from ending.
+constexpr int handOverTimeout = 5000;
+
+} // namespace
+
+const QString DBusApplicationInstance::path = QStringLiteral("/com/Vendane/Quillet");
+const QString DBusApplicationInstance::interface = QStringLiteral("com.Vendane.Quillet.Application");
+
+DBusApplicationInstance::DBusApplicationInstance(QString serviceName, const QDBusConnection& sessionBus)
+    : m_serviceName(std::move(serviceName))
+    , m_bus(sessionBus)
+{ }
+
+DBusApplicationInstance::~DBusApplicationInstance()
+{
+    if (m_registered) {
+        m_bus.unregisterService(m_serviceName);
+        m_bus.unregisterObject(path);
+    }
+}
+
+ApplicationInstance::Claim DBusApplicationInstance::claim()
+{
+    if (!m_bus.isConnected()) {
+        Log::out(
+            QStringLiteral("No session bus: this Quillet runs alone (%1)").arg(m_bus.lastError().message()));
+        return Claim::Alone;
+    }
+    if (!m_bus.registerObject(path, this, QDBusConnection::ExportScriptableSlots)) {
+        // Another object of this process holds the path; the name decides all the same.
+        Log::out(QStringLiteral("The object %1 could not be registered").arg(path));
+    }
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
+        = m_bus.interface()->registerService(m_serviceName, QDBusConnectionInterface::DontQueueService,
+            QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+        m_registered = true;
+        return Claim::Primary;
+    }
+    m_bus.unregisterObject(path);
+    if (!reply.isValid()) {
+        Log::out(QStringLiteral("The name %1 could not be claimed: %2; this Quillet runs alone")
+                     .arg(m_serviceName, reply.error().message()));
+        return Claim::Alone;
+    }
+    return Claim::Secondary;
+}
+
+bool DBusApplicationInstance::handOver(const QString& url)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        m_serviceName, path, interface, url.isEmpty() ? QStringLiteral("Reopen") : QStringLiteral("OpenURL"));
+    if (!url.isEmpty())
+        call << url;
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, handOverTimeout);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        Log::out(QStringLiteral("The running Quillet did not answer: %1").arg(reply.errorMessage()));
+        return false;
+    }
+    return true;
+}
+
+void DBusApplicationInstance::Reopen()
+{
+    requested({});
+}
+
+void DBusApplicationInstance::OpenURL(const QString& url)
+{
+    // An empty URL would read as a reopen.
+    if (!url.isEmpty())
+        requested(url);
+}

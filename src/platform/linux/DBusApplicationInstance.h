@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ApplicationInstance.h"
+
+#include <QDBusConnection>
+#include <QObject>
+
+// One Quillet per user through a name on the session bus: the process that owns the bundle identifier
+// is the instance, and a later start asks it over the bus (interface com.Vendane.Quillet.Application at
+// /com/Vendane/Quillet: Reopen(), OpenURL(s)).
+class DBusApplicationInstance final : public QObject, public ApplicationInstance
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.Vendane.Quillet.Application")
+
+public:
+    static const QString path;
+    static const QString interface;
+
+    explicit DBusApplicationInstance(
+        QString serviceName, const QDBusConnection& sessionBus = QDBusConnection::sessionBus());
+    ~DBusApplicationInstance() override;
+
+    Claim claim() override;
+    bool handOver(const QString& url) override;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void Reopen();
+    Q_SCRIPTABLE void OpenURL(const QString& url);
+
+private:
+    QString m_serviceName;
+    QDBusConnection m_bus;
+    bool m_registered = false;
+};

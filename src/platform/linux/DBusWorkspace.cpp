@@ -1,0 +1,27 @@
+#include "platform/linux/DBusWorkspace.h"
+
+#include "platform/Log.h"
+#include "platform/linux/DBusServices.h"
+
+#include <QDBusMessage>
+
+const QString DBusWorkspace::path = QStringLiteral("/com/Vendane/DistributedNotifications");
+const QString DBusWorkspace::interface = QStringLiteral("com.Vendane.DistributedNotifications");
+
+DBusWorkspace::DBusWorkspace(const QDBusConnection& sessionBus)
+    : m_bus(sessionBus)
+{ }
+
+bool DBusWorkspace::isRunning(const QString& bundleIdentifier) const
+{
+    return DBusServices::isRegistered(m_bus, bundleIdentifier);
+}
+
+void DBusWorkspace::postDistributedNotification(const QString& name, const QString& object)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(path, interface, QStringLiteral("Posted"));
+    signal << name << object;
+    if (!m_bus.send(signal))
+        Log::out(QStringLiteral("The notification %1 could not be posted: %2")
+                     .arg(name, m_bus.lastError().message()));
+}

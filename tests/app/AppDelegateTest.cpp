@@ -1,0 +1,124 @@
+#include "AppFixture.h"
+#include "app/RestoreViewController.h"
+#include "engine/Scheduler.h"
+
+#include <QTableWidget>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using AppDelegateTest = AppTest;
+
+TEST_F(AppDelegateTest, FirstLaunchShowsTheIntroductionAndWritesTheFirstLaunchSettings)
+{
+    launch();
+    EXPECT_EQ(introductionsShown, 1);
+    EXPECT_TRUE(registry.schedulers().empty());
+    EXPECT_EQ(platform.defaults->get(DefaultsKeys::secondsBeforeNotification), 30);
+    EXPECT_EQ(platform.defaults->get(DefaultsKeys::appIdentifier).size(), 36);
+    EXPECT_THAT(platform.workspace->posted, IsEmpty());
+}
+
+TEST_F(AppDelegateTest, LaterLaunchOpensOneStoppedTimerWindow)
+{
+    platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    launch();
+    EXPECT_EQ(introductionsShown, 0);
+    ASSERT_EQ(registry.schedulers().size(), 1u);
+    EXPECT_FALSE(registry.schedulers().begin()->second->isRunning());
+    EXPECT_EQ(visibleTimerWindows(), 1);
+}
+
+// The restore question comes before any window of the launch.
+TEST_F(AppDelegateTest, LaunchWithRecordsAsksFirst)
+{
+    platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    addRecord(1, platform.now().addSecs(600));
+    int windowsWhileAsked = -1;
+    platform.alerts->respond([&](const AlertContent&, Alert&) {
+        windowsWhileAsked = visibleTimerWindows() + int(registry.schedulers().size());
+        return AlertResponse { AlertResponse::firstButtonReturn + 1 };
+    });
+    launch();
+    ASSERT_EQ(platform.alerts->shown.size(), 1u);
+    EXPECT_EQ(platform.alerts->shown[0].messageText, QStringLiteral("Restore timers"));
+    EXPECT_EQ(windowsWhileAsked, 0);
+    EXPECT_EQ(registry.runningSchedulers().size(), 1u);
+}
+
+// Started at login, the launcher waits for "killme" to end itself; nobody else is told.
+TEST_F(AppDelegateTest, KillmeIsPostedOnceOnlyWhenTheLauncherRuns)
+{
+    platform.workspace->running = { QStringLiteral("com.Vendane.QuilletLauncher") };
+    launch();
+    EXPECT_THAT(platform.workspace->posted,
+        ElementsAre(std::pair(QStringLiteral("killme"), QStringLiteral("com.Vendane.Quillet"))));
+}
+
+TEST_F(AppDelegateTest, OldTimerRecordsAreReportedOnceAndDeleted)
+{
+    auto store = RecordStore::open();
+    for (const char* name : { "a", "b" }) {
+        Timers record;
+        record.name = QString::fromLatin1(name);
+        record.lenght = QStringLiteral("600");
+        ASSERT_TRUE(store->write([&](RecordWrite& write) { write.add(record); }));
+    }
+    launch();
+    ASSERT_EQ(platform.crashReporter->errors.size(), 2u);
+    for (const PlatformError& error : platform.crashReporter->errors) {
+        EXPECT_EQ(error.domain, QStringLiteral("TimerExecutionErrorDomain"));
+        EXPECT_EQ(error.code, 0);
+        EXPECT_EQ(error.userInfo.value(QStringLiteral("length")).toString(), QStringLiteral("600"));
+        EXPECT_TRUE(error.userInfo.contains(QStringLiteral("dateShouldExecute")));
+    }
+    EXPECT_EQ(store->objects<Timers>().count(), 0);
+}
+
+// A later start with no URL: nothing changes while a window shows; otherwise the running timers show.
+TEST_F(AppDelegateTest, ReopenShowsTheRunningTimersOnlyWhenNoWindowIsVisible)
+{
+    platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    launch();
+    platform.applicationInstance->request({});
+    EXPECT_EQ(delegate.restoreWindowController()->window()->isVisible(), false);
+
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    platform.applicationInstance->request({});
+    ASSERT_TRUE(delegate.restoreWindowController()->window()->isVisible());
+    EXPECT_EQ(delegate.restoreWindowController()->viewController()->timerTable()->rowCount(), 1);
+}
+
+TEST_F(AppDelegateTest, QuitWithRunningTimersAsksFirst)
+{
+    platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    launch();
+    for (int i = 0; i < 2; ++i)
+        registry.createScheduler(TimerMode::Relative, platform.now(), platform.now().addSecs(600),
+            ActionsList::Sleep(), false, true, std::nullopt);
+    platform.alerts->respond(AlertResponse { AlertResponse::firstButtonReturn + 1 }); // Cancel
+    delegate.terminate();
+    ASSERT_EQ(platform.alerts->shown.size(), 1u);
+    EXPECT_EQ(platform.alerts->shown[0].messageText, QStringLiteral("2 timers are running. Quit anyway?"));
+    EXPECT_EQ(platform.alerts->shown[0].informativeText,
+        QStringLiteral("They will be offered again at the next start."));
+    EXPECT_TRUE(delegate.shouldKeepRunning());
+    EXPECT_EQ(cacheRecordCount(), 2);
+}
+
+TEST_F(AppDelegateTest, ProgramGoesOnWhileATimerRunsOrAWindowShows)
+{
+    EXPECT_FALSE(delegate.shouldKeepRunning());
+    auto timer = registry.createScheduler(TimerMode::Relative, platform.now(), platform.now().addSecs(600),
+        ActionsList::Sleep(), false, true, std::nullopt);
+    EXPECT_TRUE(delegate.shouldKeepRunning()); // no window: the timer alone keeps Quillet
+    timer->stopWithUser(true);
+    EXPECT_FALSE(delegate.shouldKeepRunning());
+}
+
+} // namespace

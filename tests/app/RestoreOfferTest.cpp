@@ -1,0 +1,159 @@
+#include "app/RestoreOffer.h"
+
+#include "AppFixture.h"
+#include "Days.h"
+#include "engine/Scheduler.h"
+#include "persistence/ScriptsModel.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+using RestoreOfferTest = AppTest;
+
+constexpr int No = AlertResponse::firstButtonReturn;
+constexpr int Yes = AlertResponse::firstButtonReturn + 1;
+
+QList<SchedulerCache> allRecords()
+{
+    return RecordStore::open()->objects<SchedulerCache>().toList();
+}
+
+// When each record runs next, if at all; now is Monday 7 December 2026, 12:00.
+struct CarryCase
+{
+    const char* name;
+    int mode;
+    int executeAtOffset; // seconds from now
+    double length;
+    const char* days;
+    std::optional<QDateTime> expected;
+};
+
+void PrintTo(const CarryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RestoredExecuteAt : public RestoreOfferTest, public testing::WithParamInterface<CarryCase>
+{ };
+
+TEST_P(RestoredExecuteAt, FollowsTheRulesOfTheMode)
+{
+    const CarryCase& c = GetParam();
+    SchedulerCache record;
+    record.mode = c.mode;
+    record.executeAt = platform.now().addSecs(c.executeAtOffset);
+    record.length = c.length;
+    record.days = QString::fromLatin1(c.days);
+    EXPECT_EQ(RestoreOffer::restoredExecuteAt(record, platform.now()), c.expected);
+}
+
+QDateTime on(int day, int hour)
+{
+    return QDateTime(QDate(2026, 12, day), QTime(hour, 0));
+}
+
+// Daily records for 08:00; Monday is day 2, Tuesday 3, Wednesday 4 (weekday numbers, sunday 1).
+INSTANTIATE_TEST_SUITE_P(Records, RestoredExecuteAt,
+    testing::Values(CarryCase { "relative passed", 1, -60, 0, "", std::nullopt },
+        CarryCase { "relative ahead", 1, 600, 0, "", on(7, 12).addSecs(600) },
+        CarryCase { "absolute passed", 2, -1, 0, "", std::nullopt },
+        CarryCase { "repeat 600 s, 25 minutes late", 3, -1500, 600, "", on(7, 12).addSecs(300) },
+        CarryCase { "repeat of no length", 3, -60, 0, "", std::nullopt },
+        CarryCase { "daily mon+wed, monday after its time", 4, -4 * 3600, 0, "2;4", on(9, 8) },
+        CarryCase { "daily mon+wed, monday before its time", 4, 2 * 3600 - 12 * 3600 + 12 * 3600, 0, "2;4",
+            on(7, 14) },
+        CarryCase { "daily monday only, after its time", 4, -4 * 3600, 0, "2", on(14, 8) },
+        CarryCase { "daily with no day", 4, 600, 0, "", std::nullopt }));
+
+TEST_F(RestoreOfferTest, YesRestoresTheValidTimersAndDeletesEveryRecordOnce)
+{
+    addRecord(1, platform.now().addSecs(-60)); // passed
+    addRecord(3, platform.now().addSecs(-1500), 600);
+    addRecord(4, on(7, 8), 0, QStringLiteral("2;4"), 3);
+    addRecord(2, platform.now().addSecs(600), 0, {}, 9); // no such action
+    RestoreOffer::restore(allRecords(), registry);
+
+    EXPECT_EQ(registry.runningSchedulers().size(), 2u);
+    EXPECT_EQ(visibleTimerWindows(), 2);
+    // The restored timers wrote records of their own, under new ids; the old ones are gone.
+    const QList<SchedulerCache> records = allRecords();
+    ASSERT_EQ(records.size(), 2);
+    for (const SchedulerCache& record : records)
+        EXPECT_EQ(registry.schedulers().count(record.id), 1u);
+
+    // The Daily timer keeps its own days: after Wednesday it runs on Monday, not on Thursday.
+    std::shared_ptr<Scheduler> daily;
+    for (const auto& [id, timer] : registry.schedulers()) {
+        if (timer->mode() == TimerMode::Daily)
+            daily = timer;
+    }
+    ASSERT_TRUE(daily);
+    EXPECT_EQ(daily->executeAt(), on(9, 8));
+    platform.runLoop->advanceTo(on(9, 8).addSecs(5));
+    EXPECT_EQ(daily->executeAt(), on(14, 8));
+}
+
+TEST_F(RestoreOfferTest, ScriptTimerComesBackOnlyWithItsScript)
+{
+    Scripts script;
+    script.name = QStringLiteral("Backup.bash");
+    ASSERT_TRUE(ScriptsModel::make()->add(script));
+    addRecord(1, platform.now().addSecs(600), 0, {}, 4, script.id);
+    addRecord(1, platform.now().addSecs(600), 0, {}, 4, QStringLiteral("gone"));
+    RestoreOffer::restore(allRecords(), registry);
+    ASSERT_EQ(registry.runningSchedulers().size(), 1u);
+    EXPECT_EQ(registry.runningSchedulers().begin()->second->actionType(), ActionsList::Script(script.id));
+}
+
+TEST_F(RestoreOfferTest, NoAnswerIsYesAfterSixtySeconds)
+{
+    addRecord(1, platform.now().addSecs(600));
+    platform.alerts->respond([&](const AlertContent&, Alert&) {
+        platform.advance(59.9);
+        EXPECT_TRUE(registry.schedulers().empty());
+        platform.advance(0.1);
+        return AlertResponse {};
+    });
+    RestoreOffer::offer(allRecords(), registry);
+    const AlertContent& alert = platform.alerts->shown.at(0);
+    EXPECT_EQ(alert.buttons, QStringList({ QStringLiteral("No"), QStringLiteral("Yes") }));
+    EXPECT_EQ(alert.style, AlertContent::Style::Informational);
+    EXPECT_EQ(registry.runningSchedulers().size(), 1u);
+}
+
+// Return takes the default, "No": every record goes and an empty timer window opens.
+TEST_F(RestoreOfferTest, NoDeletesTheRecordsAndOpensANewTimerWindow)
+{
+    addRecord(1, platform.now().addSecs(600));
+    addRecord(3, platform.now().addSecs(600), 600);
+    platform.alerts->respond(AlertResponse { No });
+    RestoreOffer::offer(allRecords(), registry);
+    EXPECT_THAT(allRecords(), IsEmpty());
+    ASSERT_EQ(registry.schedulers().size(), 1u);
+    EXPECT_FALSE(registry.schedulers().begin()->second->isRunning());
+    EXPECT_EQ(visibleTimerWindows(), 1);
+}
+
+// Answered after ten seconds, the offer must not click anything later, in another alert either.
+TEST_F(RestoreOfferTest, AnAnswerEndsTheAutomaticYes)
+{
+    addRecord(1, platform.now().addSecs(600));
+    platform.alerts->respond([&](const AlertContent&, Alert&) {
+        platform.advance(10);
+        return AlertResponse { No };
+    });
+    RestoreOffer::offer(allRecords(), registry);
+
+    platform.alerts->respond([&](const AlertContent&, Alert&) {
+        platform.advance(50);
+        return AlertResponse { No };
+    });
+    EXPECT_EQ(Platform::alerts().make({})->runModal().returnCode, No);
+    EXPECT_TRUE(registry.runningSchedulers().empty());
+}
+
+} // namespace

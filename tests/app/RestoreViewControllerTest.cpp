@@ -1,0 +1,101 @@
+#include "app/RestoreViewController.h"
+
+#include "AppFixture.h"
+#include "app/RestoreTableCellView.h"
+#include "engine/Scheduler.h"
+#include "engine/SchedulerWindow.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+class RunningTimersWindow : public AppTest
+{
+protected:
+    RestoreViewController* show()
+    {
+        RestoreWindowController* window = delegate.restoreWindowController();
+        window->showWindow();
+        return window->viewController();
+    }
+
+    static int rowHeight(const RestoreViewController* view)
+    {
+        return view->timerTable()->verticalHeader()->defaultSectionSize();
+    }
+
+    RestoreTableCellView* cell(const RestoreViewController* view, int row)
+    {
+        return qobject_cast<RestoreTableCellView*>(view->timerTable()->cellWidget(row, 0));
+    }
+};
+
+TEST_F(RunningTimersWindow, WithoutTimersShowsOneDisabledRow)
+{
+    RestoreViewController* view = show();
+    ASSERT_EQ(view->timerTable()->rowCount(), 1);
+    auto* label = qobject_cast<QLabel*>(view->timerTable()->cellWidget(0, 0));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("No running timers"));
+    EXPECT_FALSE(view->timerTable()->isEnabled());
+    EXPECT_LT(view->timerTable()->height(), 2 * rowHeight(view));
+    view->tableViewDoubleClicked(0); // nothing to show
+}
+
+TEST_F(RunningTimersWindow, ListsEveryTimerWithItsTimeLeftInATableFiveRowsHigh)
+{
+    for (int i = 0; i < 6; ++i)
+        registry.createScheduler(TimerMode::Relative, platform.now(), platform.now().addSecs(3723 + i),
+            ActionsList::Sleep(), false, true, std::nullopt);
+    auto idle = registry.createScheduler(
+        TimerMode::Relative, platform.now(), std::nullopt, std::nullopt, false, false, std::nullopt);
+
+    RestoreViewController* view = show();
+    ASSERT_EQ(view->timerTable()->rowCount(), 7);
+    EXPECT_GE(view->timerTable()->height(), 5 * rowHeight(view));
+    EXPECT_LT(view->timerTable()->height(), 6 * rowHeight(view));
+    int newTimers = 0;
+    for (int row = 0; row < 7; ++row) {
+        RestoreTableCellView* timer = cell(view, row);
+        ASSERT_NE(timer, nullptr);
+        if (timer->timerLabel()->text() == QStringLiteral("New Timer")) {
+            ++newTimers;
+            EXPECT_TRUE(timer->remainingLabel()->text().isEmpty());
+        } else {
+            EXPECT_EQ(timer->timerLabel()->text(), QStringLiteral("Sleep"));
+        }
+    }
+    EXPECT_EQ(newTimers, 1);
+
+    // Twice a second, the time left counts down.
+    const int sleeping = cell(view, 0)->timerLabel()->text() == QStringLiteral("Sleep") ? 0 : 1;
+    const QString before = cell(view, sleeping)->remainingLabel()->text();
+    platform.advance(1);
+    EXPECT_NE(cell(view, sleeping)->remainingLabel()->text(), before);
+
+    // A double click shows that timer's window.
+    int idleRow = -1;
+    for (int row = 0; row < 7; ++row) {
+        if (view->schedulers()[size_t(row)] == idle)
+            idleRow = row;
+    }
+    view->tableViewDoubleClicked(idleRow);
+    EXPECT_TRUE(idle->windowController()->isWindowVisible());
+
+    // Hidden, it lets its timers go.
+    delegate.restoreWindowController()->window()->hide();
+    EXPECT_TRUE(view->schedulers().empty());
+    EXPECT_EQ(view->timerTable()->rowCount(), 0);
+}
+
+TEST_F(RunningTimersWindow, NewTimerOpensAnEmptyTimerWindow)
+{
+    RestoreViewController* view = show();
+    view->newTimer();
+    ASSERT_EQ(registry.schedulers().size(), 1u);
+    EXPECT_TRUE(registry.schedulers().begin()->second->windowController()->isWindowVisible());
+}
+
+} // namespace
