@@ -1,0 +1,10 @@
+#include "app/AppUi.h"
+
+#include "app/IntroWindowController.h"
+#include "platform/Storyboard.h"
+
+void AppUi::registerControllers(Storyboard& storyboard)
+{
+    storyboard.registerController(IntroWindowController::storyboardIdentifier,
+        [] { return std::make_unique<IntroWindowController>(); });
+}
