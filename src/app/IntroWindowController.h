@@ -1,14 +1,22 @@
 #pragma once
 
-#include "platform/Storyboard.h"
+#include "app/BarlessWithButtons.h"
 
-class QWidget;
+class IntroViewController;
 
-// Placeholder until the introduction window lands.
-class IntroWindowController : public StoryboardController
+// The introduction window of a first launch; the storyboard makes it as "introWindowController".
+class IntroWindowController : public BarlessWithButtons
 {
+    Q_OBJECT
+
 public:
     static const QString storyboardIdentifier;
-    virtual QWidget* window() const = 0;
-    virtual void showWindow() = 0;
+
+    IntroWindowController();
+    ~IntroWindowController() override;
+
+    IntroViewController* viewController() const { return m_viewController; }
+
+private:
+    IntroViewController* m_viewController; // owned by the window
 };

@@ -1,6 +1,6 @@
 #include "app/Program.h"
 
-#include "app/RestoreWindowController.h"
+#include "app/AppUi.h"
 #include "platform/ApplicationInstance.h"
 #include "platform/Bundle.h"
 #include "platform/Log.h"
@@ -46,8 +46,8 @@ Program::Program()
     : m_delegate(m_registry, m_statusBarMenu)
 {
     TimerUi::registerControllers(Platform::storyboard());
-    Platform::storyboard().registerController(RestoreWindowController::storyboardIdentifier,
-        [] { return std::make_unique<RestoreWindowController>(); });
+    AppUi::registerControllers(Platform::storyboard());
+    TimerUi::setQuitHandler([this] { m_delegate.terminate(); });
 
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { quitWhenIdle(); });
     m_registry.registryChanged = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
@@ -68,6 +68,7 @@ Program::Program()
 Program::~Program()
 {
     m_registry.registryChanged = nullptr;
+    TimerUi::setQuitHandler(nullptr);
 }
 
 void Program::quitWhenIdle()

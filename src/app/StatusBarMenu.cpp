@@ -1,36 +1,156 @@
 #include "app/StatusBarMenu.h"
 
+#include "app/TimerMenu.h"
+#include "engine/SchedulerController.h"
+#include "platform/Log.h"
+#include "timerui/TimerUi.h"
+#include "timerui/TimerUiIcons.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QPainter>
 #include <QSystemTrayIcon>
 
 namespace {
-StatusBarMenu* sharedMenu = nullptr;
+
+StatusBarMenu* sharedInstance = nullptr;
+
+// The glyph in white over a dark halo: the halo carries it on a light panel, the white on a dark one.
+QPixmap outlinedGlyph(const QIcon& glyph, int side)
+{
+    const int halo = std::max(1, side / 16);
+    const int inner = side - 2 * halo;
+    QImage shape
+        = glyph.pixmap(QSize(inner, inner)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    auto tinted = [&shape](const QColor& colour) {
+        QImage image = shape;
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), colour);
+        return image;
+    };
+    const QImage dark = tinted(QColor(20, 20, 20, 220));
+    const QImage light = tinted(Qt::white);
+
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (int dx = -halo; dx <= halo; ++dx) {
+        for (int dy = -halo; dy <= halo; ++dy)
+            painter.drawImage(halo + dx, halo + dy, dark);
+    }
+    painter.drawImage(halo, halo, light);
+    painter.end();
+    return QPixmap::fromImage(image);
 }
 
-StatusBarMenu::StatusBarMenu(QObject* parent)
-    : QObject(parent)
+} // namespace
+
+StatusBarMenu::StatusBarMenu(TrayAvailable trayAvailable)
+    : m_trayAvailable(trayAvailable ? std::move(trayAvailable) : &QSystemTrayIcon::isSystemTrayAvailable)
+    , m_statusMenu(std::make_unique<QMenu>())
 {
-    sharedMenu = this;
+    buildMenu();
+    sharedInstance = this;
 }
 
 StatusBarMenu::~StatusBarMenu()
 {
-    if (sharedMenu == this)
-        sharedMenu = nullptr;
+    removeStatusBar();
+    if (sharedInstance == this)
+        sharedInstance = nullptr;
 }
 
 StatusBarMenu* StatusBarMenu::shared()
 {
-    return sharedMenu;
+    return sharedInstance;
+}
+
+QIcon StatusBarMenu::statusItemImage()
+{
+    const QIcon glyph = TimerUiIcons::neutralIcon(QStringLiteral("statusItem"));
+    QIcon image;
+    for (int side : { 16, 22, 24, 32, 48, 64 })
+        image.addPixmap(outlinedGlyph(glyph, side));
+    return image;
+}
+
+void StatusBarMenu::buildMenu()
+{
+    QMenu* menu = m_statusMenu.get();
+    menu->setTitle(tr("Quillet", "Status menu"));
+
+    // "New Timer" comes before the "Timers" heading: the timer items go right after the heading, and the
+    // presets are looked for under the first item titled "New Timer", which a timer never started is too.
+    QMenu* newTimer = menu->addMenu(TimerMenu::newTimerTitle());
+    TimerUi::followNewTimerCommands(newTimer->menuAction());
+    auto command
+        = [newTimer](const QString& title, std::shared_ptr<Scheduler> (SchedulerController::*make)()) {
+              QAction* item = newTimer->addAction(title);
+              connect(item, &QAction::triggered, item, [make] {
+                  if (SchedulerController* registry = SchedulerController::shared())
+                      (registry->*make)();
+              });
+              TimerUi::followNewTimerCommands(item);
+          };
+    command(tr("New Timer", "Status menu"), &SchedulerController::newTimer);
+    command(tr("New Repeating Timer", "Status menu"), &SchedulerController::newRepeatableTimer);
+    command(tr("New Absolute Timer", "Status menu"), &SchedulerController::newAbsoluteTimer);
+    command(tr("New Daily Timer", "Status menu"), &SchedulerController::newDailyTimer);
+    newTimer->addSeparator();
+    TimerUi::followNewTimerCommands(newTimer->addMenu(TimerMenu::prefabTitle())->menuAction());
+
+    menu->addSeparator();
+    menu->addAction(TimerMenu::timersTitle())->setEnabled(false);
+    menu->addSeparator();
+
+    connect(menu->addAction(tr("Running Timers…", "Status menu")), &QAction::triggered, this,
+        &StatusBarMenu::runningTimersRequested);
+    QAction* preferences = menu->addAction(tr("Preferences…", "Status menu"));
+    // The preferences window is not there yet.
+    preferences->setEnabled(false);
+    connect(preferences, &QAction::triggered, this, &StatusBarMenu::preferencesRequested);
+    QAction* quit = menu->addAction(tr("Quit Quillet", "Status menu"));
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, [this] {
+        if (isSignalConnected(QMetaMethod::fromSignal(&StatusBarMenu::quitRequested)))
+            Q_EMIT quitRequested();
+        else
+            TimerUi::quit();
+    });
+
+    m_timerMenu = new TimerMenu(menu);
 }
 
 void StatusBarMenu::addStatusBar()
 {
-    if (!m_item && QSystemTrayIcon::isSystemTrayAvailable())
-        m_item = new QSystemTrayIcon(this);
+    if (m_statusMenuItem)
+        return;
+    if (!m_trayAvailable()) {
+        Log::out(
+            QStringLiteral("The desktop has no status area (system tray): the status item is not shown."));
+        return;
+    }
+    m_statusMenuItem = new QSystemTrayIcon(statusItemImage(), this);
+    m_statusMenuItem->setToolTip(tr("Quillet", "Status menu"));
+    m_statusMenuItem->setContextMenu(m_statusMenu.get());
+    // A left click opens the same menu as a right click.
+    connect(m_statusMenuItem, &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger)
+                m_statusMenu->popup(QCursor::pos());
+        });
+    m_statusMenuItem->show();
 }
 
 void StatusBarMenu::removeStatusBar()
 {
-    delete m_item;
-    m_item = nullptr;
+    if (!m_statusMenuItem)
+        return;
+    m_statusMenuItem->hide();
+    delete m_statusMenuItem;
+    m_statusMenuItem = nullptr;
 }

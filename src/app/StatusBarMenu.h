@@ -2,23 +2,43 @@
 
 #include <QObject>
 
+#include <functional>
+#include <memory>
+
+class QIcon;
 class QMenu;
 class QSystemTrayIcon;
+class TimerMenu;
 
-// Placeholder until the status menu lands: the item and its menu.
+// Quillet's item in the desktop's status area (a StatusNotifierItem where the desktop has a host) and
+// the menu it opens: the timer menu, with the new-timer commands, the running-timers window,
+// preferences and Quit.
 class StatusBarMenu : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit StatusBarMenu(QObject* parent = nullptr);
+    // Whether the desktop can show the item; the system's answer unless a test gives its own.
+    using TrayAvailable = std::function<bool()>;
+
+    // Becomes the shared instance while it lives.
+    explicit StatusBarMenu(TrayAvailable trayAvailable = {});
     ~StatusBarMenu() override;
 
     static StatusBarMenu* shared();
 
+    // Shows the item; nothing when it is shown already. Without a status area it only says so in the log.
     void addStatusBar();
+    // Removes the item; nothing when it is not shown.
     void removeStatusBar();
-    QSystemTrayIcon* statusMenuItem() const { return m_item; }
+
+    // The item while it is shown, else nothing.
+    QSystemTrayIcon* statusMenuItem() const { return m_statusMenuItem; }
+    QMenu* statusMenu() const { return m_statusMenu.get(); }
+    TimerMenu* timerMenu() const { return m_timerMenu; }
+
+    // "statusItem" light with a dark outline, so that it reads on a panel of any colour.
+    static QIcon statusItemImage();
 
 Q_SIGNALS:
     void runningTimersRequested();
@@ -26,5 +46,10 @@ Q_SIGNALS:
     void quitRequested();
 
 private:
-    QSystemTrayIcon* m_item = nullptr;
+    void buildMenu();
+
+    TrayAvailable m_trayAvailable;
+    std::unique_ptr<QMenu> m_statusMenu;
+    TimerMenu* m_timerMenu = nullptr; // owned by the menu
+    QSystemTrayIcon* m_statusMenuItem = nullptr; // a child while shown
 };

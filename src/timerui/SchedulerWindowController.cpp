@@ -4,6 +4,7 @@
 #include "engine/SchedulerController.h"
 #include "platform/MenuOperations.h"
 #include "timerui/SchedulerViewController.h"
+#include "timerui/TimerUi.h"
 #include "timerui/TimerUiIcons.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ void SchedulerWindowController::buildMainMenu()
             if (SchedulerController* registry = SchedulerController::shared())
                 (registry->*make)();
         });
+        TimerUi::followNewTimerCommands(item);
     };
     command(tr("New Timer", "Main menu"), QKeySequence::New, &SchedulerController::newTimer);
     command(tr("New Repeating Timer", "Main menu"), QKeySequence(tr("Ctrl+Shift+R", "Main menu")),
@@ -118,7 +120,7 @@ void SchedulerWindowController::buildMainMenu()
     QAction* quit = timers->addAction(tr("Quit", "Main menu"));
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(quit, &QAction::triggered, quit, [] { TimerUi::quit(); });
 }
 
 QAction* SchedulerWindowController::modeItem(TimerMode mode) const

@@ -16,7 +16,7 @@ using AppDelegateTest = AppTest;
 TEST_F(AppDelegateTest, FirstLaunchShowsTheIntroductionAndWritesTheFirstLaunchSettings)
 {
     launch();
-    EXPECT_EQ(introductionsShown, 1);
+    EXPECT_TRUE(introductionShown());
     EXPECT_TRUE(registry.schedulers().empty());
     EXPECT_EQ(platform.defaults->get(DefaultsKeys::secondsBeforeNotification), 30);
     EXPECT_EQ(platform.defaults->get(DefaultsKeys::appIdentifier).size(), 36);
@@ -27,7 +27,7 @@ TEST_F(AppDelegateTest, LaterLaunchOpensOneStoppedTimerWindow)
 {
     platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
     launch();
-    EXPECT_EQ(introductionsShown, 0);
+    EXPECT_FALSE(introductionShown());
     ASSERT_EQ(registry.schedulers().size(), 1u);
     EXPECT_FALSE(registry.schedulers().begin()->second->isRunning());
     EXPECT_EQ(visibleTimerWindows(), 1);

@@ -2,6 +2,7 @@
 
 #include "TestPlatform.h"
 #include "app/AppDelegate.h"
+#include "app/AppUi.h"
 #include "app/IntroWindowController.h"
 #include "app/RestoreWindowController.h"
 #include "app/StatusBarMenu.h"
@@ -15,20 +16,6 @@
 
 #include <gtest/gtest.h>
 
-// Shows nothing; counts how often it was asked to.
-class FakeIntroduction final : public IntroWindowController
-{
-public:
-    explicit FakeIntroduction(int& shown)
-        : m_shown(shown)
-    { }
-    QWidget* window() const override { return nullptr; }
-    void showWindow() override { ++m_shown; }
-
-private:
-    int& m_shown;
-};
-
 // The application's top-level objects on fakes and virtual time, with the real timer and running-timers
 // windows, offscreen.
 class AppTest : public testing::Test
@@ -37,10 +24,7 @@ protected:
     AppTest()
     {
         TimerUi::registerControllers(*platform.storyboard);
-        platform.storyboard->registerController(RestoreWindowController::storyboardIdentifier,
-            [] { return std::make_unique<RestoreWindowController>(); });
-        platform.storyboard->registerController(IntroWindowController::storyboardIdentifier,
-            [this] { return std::make_unique<FakeIntroduction>(introductionsShown); });
+        AppUi::registerControllers(*platform.storyboard);
         platform.defaults->set(DefaultsKeys::secondsBeforeNotification, 30);
     }
 
@@ -68,6 +52,8 @@ protected:
 
     int cacheRecordCount() const { return RecordStore::open()->objects<SchedulerCache>().count(); }
 
+    bool introductionShown() { return delegate.introductionWindowController()->window()->isVisible(); }
+
     static int visibleTimerWindows()
     {
         int visible = 0;
@@ -80,5 +66,4 @@ protected:
     SchedulerController registry;
     StatusBarMenu statusBarMenu;
     AppDelegate delegate { registry, statusBarMenu };
-    int introductionsShown = 0;
 };

@@ -87,4 +87,48 @@ TEST_F(TimerWindowControllerTest, MainMenuMakesNewTimersOfEachMode)
     EXPECT_EQ(registry.schedulers().size(), 3u);
 }
 
+// The introduction switches the new-timer commands off in every window, those open and those opened
+// while it shows, and back on.
+TEST_F(TimerWindowControllerTest, NewTimerCommandsFollowTheSwitchInEveryWindow)
+{
+    struct Restore
+    {
+        ~Restore() { TimerUi::setNewTimerCommandsEnabled(true); }
+    } restore;
+    auto newTimerItems = [](const Window& window) {
+        return window.controller->window()->menuBar()->actions().first()->menu()->actions().mid(0, 4);
+    };
+    const Window before = open();
+    TimerUi::setNewTimerCommandsEnabled(false);
+    const Window during = open();
+    for (const Window* window : { &before, &during }) {
+        for (QAction* item : newTimerItems(*window))
+            EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    }
+    newTimerItems(during).first()->trigger();
+    EXPECT_EQ(registry.schedulers().size(), 2u);
+
+    TimerUi::setNewTimerCommandsEnabled(true);
+    for (const Window* window : { &before, &during }) {
+        for (QAction* item : newTimerItems(*window))
+            EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    }
+}
+
+TEST_F(TimerWindowControllerTest, QuitAsksTheHandlerWhenOneIsSet)
+{
+    int asked = 0;
+    TimerUi::setQuitHandler([&asked] { ++asked; });
+    struct Restore
+    {
+        ~Restore() { TimerUi::setQuitHandler({}); }
+    } restore;
+    const Window window = open();
+    QMenu* timers = window.controller->window()->menuBar()->actions().first()->menu();
+    QAction* quit = timers->actions().last();
+    EXPECT_EQ(quit->shortcut(), QKeySequence(QKeySequence::Quit));
+    quit->trigger();
+    EXPECT_EQ(asked, 1);
+}
+
 } // namespace

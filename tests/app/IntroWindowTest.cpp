@@ -1,0 +1,127 @@
+#include "../timerui/TimerWindowFixture.h"
+#include "app/AppUi.h"
+#include "app/IntroViewController.h"
+#include "app/IntroWindowController.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+class IntroWindowTest : public TimerWindowTest
+{
+protected:
+    IntroWindowTest()
+    {
+        AppUi::registerControllers(*platform.storyboard);
+        controller.reset(dynamic_cast<IntroWindowController*>(
+            platform.storyboard->instantiateController(QStringLiteral("introWindowController")).release()));
+    }
+    ~IntroWindowTest() override { TimerUi::setNewTimerCommandsEnabled(true); }
+
+    IntroViewController* view() const { return controller->viewController(); }
+    std::vector<double> opacities() const
+    {
+        return { view()->opacity(view()->imageView()), view()->opacity(view()->titleLabel()),
+            view()->opacity(view()->documentationButton()), view()->opacity(view()->beginButton()) };
+    }
+
+    std::unique_ptr<IntroWindowController> controller;
+};
+
+TEST_F(IntroWindowTest, PictureHeadingGuideAndBeginFadeInOneAfterAnother)
+{
+    ASSERT_NE(controller, nullptr);
+    controller->showWindow();
+    EXPECT_TRUE(controller->window()->isVisible());
+    EXPECT_TRUE(controller->window()->windowTitle().isEmpty());
+    EXPECT_FALSE(TimerUi::newTimerCommandsEnabled());
+
+    const std::pair<double, std::vector<double>> steps[] = {
+        { 0.0, { 0, 0, 0, 0 } },
+        { 0.5, { 0.5, 0, 0, 0 } },
+        { 1.5, { 1, 0.5, 0, 0 } },
+        { 2.5, { 1, 1, 0.5, 0 } },
+        { 3.5, { 1, 1, 1, 0.5 } },
+        { 4.0, { 1, 1, 1, 1 } },
+    };
+    double at = 0;
+    for (const auto& [moment, expected] : steps) {
+        platform.advance(moment - at);
+        at = moment;
+        const std::vector<double> faded = opacities();
+        for (size_t part = 0; part < expected.size(); ++part)
+            EXPECT_NEAR(faded[part], expected[part], 0.05) << "part " << part << " after " << moment << " s";
+    }
+    EXPECT_FALSE(TimerUi::newTimerCommandsEnabled());
+}
+
+TEST_F(IntroWindowTest, BeginDuringTheFadeInOpensTheFirstTimerWindow)
+{
+    controller->showWindow();
+    platform.advance(1.5);
+    click(view()->beginButton());
+
+    EXPECT_FALSE(controller->window()->isVisible());
+    ASSERT_EQ(registry.schedulers().size(), 1u);
+    const auto& timer = registry.schedulers().begin()->second;
+    EXPECT_FALSE(timer->isRunning());
+    EXPECT_TRUE(timer->windowController()->isWindowVisible());
+    EXPECT_TRUE(platform.defaults->get(DefaultsKeys::alreadyLaunched));
+    EXPECT_TRUE(TimerUi::newTimerCommandsEnabled());
+}
+
+TEST_F(IntroWindowTest, ClosingWithoutBeginLeavesTheFirstLaunchUnfinished)
+{
+    controller->showWindow();
+    platform.advance(4);
+    controller->window()->close();
+
+    EXPECT_TRUE(registry.schedulers().empty());
+    EXPECT_FALSE(platform.defaults->contains(DefaultsKeys::alreadyLaunched));
+    EXPECT_FALSE(TimerUi::newTimerCommandsEnabled());
+}
+
+TEST_F(IntroWindowTest, TheGuideButtonOpensTheGuideInstalledInTheBundle)
+{
+    std::vector<QUrl> opened;
+    view()->openUrl = [&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
+    controller->showWindow();
+    click(view()->documentationButton());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened.front().isLocalFile());
+    EXPECT_TRUE(opened.front().toLocalFile().endsWith(QStringLiteral("/Resources/guide.html")));
+
+    // The program that this build made has the page next to it.
+    const QDir bundle = QFileInfo(QStringLiteral(QUILLET_BINARY)).dir();
+    EXPECT_TRUE(QFileInfo::exists(bundle.filePath(QStringLiteral("../Resources/guide.html"))));
+}
+
+TEST_F(IntroWindowTest, DraggingTheBackgroundMovesTheWindow)
+{
+    controller->showWindow();
+    QWidget* window = controller->window();
+    const QPoint start = window->pos();
+    const QPoint grab(4, 4); // in the margin, on no control
+    QWidget* background = window->childAt(grab);
+    ASSERT_NE(background, nullptr);
+    ASSERT_EQ(qobject_cast<QAbstractButton*>(background), nullptr);
+
+    // As the system delivers them: to the widget under the pointer, which passes them up.
+    auto send = [window, background](QEvent::Type type, const QPoint& point, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, background->mapFrom(window, point), window->mapToGlobal(point),
+            Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(background, &event);
+    };
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    send(QEvent::MouseMove, grab + QPoint(50, 30), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grab + QPoint(50, 30), Qt::NoButton);
+    EXPECT_EQ(window->pos(), start + QPoint(50, 30));
+}
+
+} // namespace

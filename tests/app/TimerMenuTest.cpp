@@ -1,0 +1,155 @@
+#include "app/TimerMenu.h"
+
+#include "../timerui/TimerWindowFixture.h"
+#include "StoreFault.h"
+#include "app/StatusBarMenu.h"
+#include "persistence/PrefabModels.h"
+#include "platform/MenuOperations.h"
+
+#include <QMenu>
+
+namespace {
+
+// The status menu with its fixed items, over a real registry and real timer windows.
+class TimerMenuTest : public TimerWindowTest
+{
+protected:
+    QMenu* menu() const { return status.statusMenu(); }
+    void open() { status.timerMenu()->menuWillOpen(); }
+
+    QStringList titles() const { return titlesOf(menu()); }
+    static QStringList titlesOf(const QMenu* menu)
+    {
+        QStringList titles;
+        for (const QAction* item : menu->actions())
+            titles << item->text();
+        return titles;
+    }
+    QMenu* prefabs() const
+    {
+        QMenu* newTimer = menu()->actions().first()->menu();
+        return newTimer->actions().last()->menu();
+    }
+    // The items after "Timers", as the user sees them.
+    QList<QAction*> timerItems() const
+    {
+        QList<QAction*> items;
+        for (QAction* item : menu()->actions()) {
+            if (MenuOperations::tag(item) == MenuOperations::generatedItemTag)
+                items << item;
+        }
+        return items;
+    }
+
+    std::shared_ptr<Scheduler> running(ActionsList action, double seconds)
+    {
+        const QDateTime now = platform.now();
+        return registry.createScheduler(TimerMode::Relative, now, now.addMSecs(qint64(seconds * 1000)),
+            action, false, true, std::nullopt);
+    }
+
+    StatusBarMenu status { [] { return false; } };
+};
+
+TEST_F(TimerMenuTest, WithoutTimersAndPresetsOnlyTheFixedItemsShow)
+{
+    const QStringList fixed = titles();
+    EXPECT_EQ(fixed,
+        (QStringList { "New Timer", "", "Timers", "", "Running Timers…", "Preferences…", "Quit Quillet" }));
+    open();
+    EXPECT_EQ(titles(), fixed);
+    EXPECT_EQ(titlesOf(prefabs()), QStringList());
+}
+
+TEST_F(TimerMenuTest, ANeverStartedTimerShowsAsNewTimerAndItsItemShowsItsWindow)
+{
+    auto timer = registry.createScheduler(
+        std::nullopt, platform.now(), std::nullopt, std::nullopt, false, false, std::nullopt);
+    ASSERT_FALSE(timer->windowController()->isWindowVisible());
+    open();
+    const QStringList shown = titles();
+    ASSERT_EQ(shown.indexOf("Timers") + 1, shown.indexOf("New Timer", 1));
+    ASSERT_EQ(timerItems().size(), 1);
+    EXPECT_EQ(timerItems().first()->text(), QStringLiteral("New Timer"));
+
+    timerItems().first()->trigger();
+    EXPECT_TRUE(timer->windowController()->isWindowVisible());
+}
+
+// The item counts down from the execution date read at opening, every half second while the menu is
+// open, and stands still once it has closed.
+TEST_F(TimerMenuTest, ARunningTimerCountsDownTwiceASecondWhileTheMenuIsOpen)
+{
+    running(ActionsList::Sleep(), 3722.6);
+    menu()->popup(QPoint(0, 0));
+    ASSERT_EQ(timerItems().size(), 1);
+    QAction* item = timerItems().first();
+    EXPECT_EQ(item->text(), QStringLiteral("Sleep (01:02:03)"));
+    platform.advance(0.5);
+    EXPECT_EQ(item->text(), QStringLiteral("Sleep (01:02:02)"));
+    platform.advance(1.0);
+    EXPECT_EQ(item->text(), QStringLiteral("Sleep (01:02:01)"));
+
+    menu()->hide();
+    platform.advance(10);
+    EXPECT_EQ(item->text(), QStringLiteral("Sleep (01:02:01)"));
+}
+
+TEST_F(TimerMenuTest, OpeningAgainGivesOneItemPerTimerAndPresetNewestFirst)
+{
+    auto first = running(ActionsList::ShutDown(), 600);
+    auto second = running(ActionsList::Restart(), 60);
+    auto store = PrefabModels::make();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->add(ActionsList::Sleep(), 300));
+    ASSERT_TRUE(store->add(ActionsList::LogOut(), 5400));
+
+    open();
+    menu()->hide();
+    open();
+    QStringList expected;
+    for (const auto& [id, timer] : registry.schedulers())
+        expected.prepend(
+            timer == first ? QStringLiteral("Shutdown (00:10:00)") : QStringLiteral("Restart (00:01:00)"));
+    QStringList shown;
+    for (const QAction* item : timerItems())
+        shown << item->text();
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(titlesOf(prefabs()), (QStringList { "Sleep (00:05:00)", "Log Out (01:30:00)" }));
+}
+
+TEST_F(TimerMenuTest, APresetStartsItsTimerWithoutAWindow)
+{
+    auto store = PrefabModels::make();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->add(ActionsList::Sleep(), 300));
+    open();
+    ASSERT_EQ(prefabs()->actions().size(), 1);
+    prefabs()->actions().first()->trigger();
+
+    ASSERT_EQ(registry.runningSchedulers().size(), 1u);
+    const auto& timer = registry.runningSchedulers().begin()->second;
+    EXPECT_EQ(timer->actionType(), ActionsList::Sleep());
+    EXPECT_EQ(timer->executeAt(), platform.now().addSecs(300));
+    ASSERT_NE(timer->windowController(), nullptr);
+    EXPECT_FALSE(timer->windowController()->isWindowVisible());
+}
+
+TEST_F(TimerMenuTest, AStoreThatCannotBeOpenedLeavesThePresetsAsTheyWere)
+{
+    auto store = PrefabModels::make();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->add(ActionsList::Sleep(), 300));
+    open();
+    {
+        ScopedStoreFault fault(ScopedStoreFault::Kind::Open);
+        running(ActionsList::Restart(), 60);
+        open();
+    }
+    EXPECT_EQ(titlesOf(prefabs()), QStringList { "Sleep (00:05:00)" });
+    ASSERT_EQ(timerItems().size(), 1);
+    EXPECT_EQ(timerItems().first()->text(), QStringLiteral("Restart (00:01:00)"));
+    EXPECT_TRUE(platform.log->system.isEmpty());
+}
+
+} // namespace
