@@ -4,6 +4,7 @@
 #include "persistence/RecordStore.h"
 #include "platform/Bundle.h"
 #include "platform/Log.h"
+#include "platform/PowerActions.h"
 #include "platform/RunLoop.h"
 #include "timerui/TimerUi.h"
 
@@ -49,6 +50,8 @@ Program::Program(PlatformServices services)
     m_registry.emplace();
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { quitWhenIdle(); });
     m_registry->registryChanged = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
+    Platform::powerActions().setCallsSettledHandler(
+        [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); });
 
     m_registry->createScheduler(
         std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, false, std::nullopt);
@@ -56,6 +59,8 @@ Program::Program(PlatformServices services)
 
 void Program::quitWhenIdle()
 {
-    if (m_registry->runningSchedulers().empty() && !anyWindowVisible())
+    // A power call still in flight may wait for the user's password: ending now would drop it.
+    if (m_registry->runningSchedulers().empty() && !anyWindowVisible()
+        && !Platform::powerActions().hasCallsInFlight())
         QApplication::quit();
 }

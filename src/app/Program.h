@@ -6,8 +6,8 @@
 #include <optional>
 
 // A launch of Quillet up to its first timer window, and the program's life after it: it ends once no
-// window is shown and no timer runs. main() runs it with the Linux services; the start-up benchmark
-// runs the same steps.
+// window is shown, no timer runs and no power call waits for its answer. main() runs it with the
+// Linux services; the start-up benchmark runs the same steps.
 class Program
 {
 public:
