@@ -7,19 +7,21 @@
 #include "platform/Storyboard.h"
 #include "platform/SystemClock.h"
 
+#include <QTemporaryDir>
+
+#include <optional>
+
+class SlowDesktop;
+
+#ifdef QUILLET_FAKE_SERVICES
+#include "platform/linux/DBusNotificationCenter.h"
+#include "platform/linux/DBusPowerAssertions.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
-
-#include <optional>
-
-#ifdef QUILLET_FAKE_SERVICES
-#include "platform/linux/DBusNotificationCenter.h"
-#include "platform/linux/DBusPowerAssertions.h"
-#endif
 
 // A private bus with quillet-fake-services on it, playing a desktop (logind, power management, the
 // screen saver and a notification server) that answers every call `replyDelayMs` late. Nothing on
@@ -52,7 +54,6 @@ public:
         m_connection.emplace(QDBusConnection::connectToBus(QString::fromUtf8(address.trimmed()), m_name));
         if (!m_connection->isConnected())
             return;
-#ifdef QUILLET_FAKE_SERVICES
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address.trimmed()));
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromUtf8(address.trimmed()));
@@ -68,9 +69,6 @@ public:
                 break;
             m_fake.waitForFinished(20);
         }
-#else
-        Q_UNUSED(replyDelayMs);
-#endif
     }
 
     ~SlowDesktop()
@@ -89,10 +87,7 @@ public:
             && m_connection->interface()->isServiceRegistered(
                 QStringLiteral("org.freedesktop.Notifications"));
     }
-    QDBusConnection connection() const
-    {
-        return *m_connection;
-    }
+    QDBusConnection connection() const { return *m_connection; }
 
 private:
     QTemporaryDir m_directory;
@@ -101,6 +96,8 @@ private:
     QProcess m_fake;
     std::optional<QDBusConnection> m_connection;
 };
+
+#endif
 
 // The real clock, run loop and store (in a temporary folder on this machine's disk); the outside
 // services are the tests' fakes, which answer at once, so that the figures are Quillet's own. With
