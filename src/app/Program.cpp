@@ -4,6 +4,7 @@
 #include "persistence/RecordStore.h"
 #include "platform/Bundle.h"
 #include "platform/Log.h"
+#include "platform/NotificationCenter.h"
 #include "platform/PowerActions.h"
 #include "platform/RunLoop.h"
 #include "timerui/TimerUi.h"
@@ -52,6 +53,8 @@ Program::Program(PlatformServices services)
     m_registry->registryChanged = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
     Platform::powerActions().setCallsSettledHandler(
         [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); });
+    Platform::notificationCenter().setDeliveriesSettledHandler(
+        [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); });
 
     m_registry->createScheduler(
         std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, false, std::nullopt);
@@ -59,8 +62,10 @@ Program::Program(PlatformServices services)
 
 void Program::quitWhenIdle()
 {
-    // A power call still in flight may wait for the user's password: ending now would drop it.
+    // A power call still in flight may wait for the user's password, and a notification on its way
+    // may say that the action was refused: ending now would drop them.
     if (m_registry->runningSchedulers().empty() && !anyWindowVisible()
-        && !Platform::powerActions().hasCallsInFlight())
+        && !Platform::powerActions().hasCallsInFlight()
+        && !Platform::notificationCenter().hasDeliveriesInFlight())
         QApplication::quit();
 }

@@ -91,8 +91,11 @@ void DBusNotificationCenter::remove(Id id)
     }
     if (const auto it = m_notifying.find(id); it != m_notifying.end())
         it->second = true;
-    std::erase_if(m_waiting, [id](const auto& waiting) { return waiting.first == id; });
+    const bool waited
+        = std::erase_if(m_waiting, [id](const auto& waiting) { return waiting.first == id; }) > 0;
     closeNotice(id);
+    if (waited)
+        settleIfDone();
 }
 
 void DBusNotificationCenter::onActionInvoked(uint serverId, const QString& key)
@@ -141,12 +144,21 @@ void DBusNotificationCenter::askServer()
 
 void DBusNotificationCenter::deliverWaiting(bool serverShowsActions)
 {
+    if (m_waiting.empty())
+        return;
     for (auto& [id, content] : std::exchange(m_waiting, {})) {
         if (serverShowsActions)
             notify(id, content);
         else
             showNotice(id, content);
     }
+    settleIfDone();
+}
+
+void DBusNotificationCenter::settleIfDone()
+{
+    if (!hasDeliveriesInFlight())
+        deliveriesSettled();
 }
 
 void DBusNotificationCenter::notify(Id id, const UserNotificationContent& content)
@@ -174,12 +186,13 @@ void DBusNotificationCenter::notify(Id id, const UserNotificationContent& conten
                     m_bus.send(methodCall(QStringLiteral("CloseNotification"), { serverId }));
                 else
                     m_serverIds.emplace(id, serverId);
-                return;
+            } else {
+                Log::system(QStringLiteral("Notify failed, showing Quillet's own notice: %1")
+                                .arg(reply.errorMessage()));
+                if (!removed)
+                    showNotice(id, content);
             }
-            Log::system(
-                QStringLiteral("Notify failed, showing Quillet's own notice: %1").arg(reply.errorMessage()));
-            if (!removed)
-                showNotice(id, content);
+            settleIfDone();
         });
 }
 

@@ -28,6 +28,7 @@ public:
 
     Id deliver(const UserNotificationContent& content) override;
     void remove(Id id) override;
+    bool hasDeliveriesInFlight() const override { return !m_waiting.empty() || !m_notifying.empty(); }
 
 private Q_SLOTS:
     void onActionInvoked(uint serverId, const QString& key);
@@ -49,6 +50,7 @@ private:
 
     void askServer();
     void deliverWaiting(bool serverShowsActions);
+    void settleIfDone();
     void notify(Id id, const UserNotificationContent& content);
     void showNotice(Id id, const UserNotificationContent& content);
     void closeNotice(Id id);

@@ -138,13 +138,20 @@ TEST_F(DBusNotificationCenterTest, ARemoveBeforeTheServersAnswerClosesTheNotific
     ASSERT_TRUE(fake->waitForCalls(QStringLiteral("Notify")));
     fake->holdReplies(true);
 
+    int settled = 0;
+    center->setDeliveriesSettledHandler([&] { ++settled; });
+
     const auto id = center->deliver(warning);
     ASSERT_TRUE(fake->waitForCalls(QStringLiteral("Notify"), 2));
     center->remove(id);
+    // Still on its way: the program must not end under it.
+    EXPECT_TRUE(center->hasDeliveriesInFlight());
     fake->holdReplies(false);
     EXPECT_EQ(fake->releaseHeld(), 1);
 
     ASSERT_TRUE(fake->waitForCalls(QStringLiteral("CloseNotification")));
+    EXPECT_FALSE(center->hasDeliveriesInFlight());
+    EXPECT_EQ(settled, 1);
     EXPECT_THAT(describe(fake->calls(QStringLiteral("CloseNotification"))),
         ElementsAre("/org/freedesktop/Notifications org.freedesktop.Notifications.CloseNotification(u "
             + std::to_string(FakeServices::firstNotificationId + 1) + ")"));
