@@ -5,6 +5,7 @@
 
 #include <QDBusUnixFileDescriptor>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -86,6 +87,12 @@ void DBusPowerAssertions::declareUserActivity(const QString&)
     m_sessionBus.send(
         DBusServices::methodCall(screenSaverService, QStringLiteral("/org/freedesktop/ScreenSaver"),
             screenSaverService, QStringLiteral("SimulateUserActivity")));
+}
+
+bool DBusPowerAssertions::hasCallsInFlight() const
+{
+    return std::any_of(
+        m_assertions.begin(), m_assertions.end(), [](const auto& entry) { return entry.second.pending > 0; });
 }
 
 bool DBusPowerAssertions::anyServiceFor(PowerAssertionType type) const

@@ -32,6 +32,9 @@ public:
     bool release(Id id) override;
     void declareUserActivity(const QString& name) override;
 
+    // Whether an answer of the desktop is still awaited.
+    bool hasCallsInFlight() const;
+
 private:
     // An inhibitor and the call that gives it back.
     struct Inhibitor

@@ -102,7 +102,7 @@ TEST_F(DBusNotificationCenterTest, RoutesOnlyTheActivationsOfItsOwnNotifications
     start({ QStringLiteral("--notifications") });
     const quint32 serverId = FakeServices::firstNotificationId;
     const auto id = center->deliver(warning);
-    ASSERT_TRUE(fake->waitForCalls(QStringLiteral("Notify")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !center->hasDeliveriesInFlight(); }, 10000));
 
     fake->emitActionInvoked(serverId + 7, QStringLiteral("postpone")); // another program's
     fake->emitActionInvoked(serverId, QStringLiteral("postpone"));
@@ -120,7 +120,7 @@ TEST_F(DBusNotificationCenterTest, ForgetsANotificationThatTheServerClosed)
     const quint32 serverId = FakeServices::firstNotificationId;
     center->deliver(warning);
     const auto later = center->deliver(warning);
-    ASSERT_TRUE(fake->waitForCalls(QStringLiteral("Notify"), 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !center->hasDeliveriesInFlight(); }, 10000));
 
     fake->emitNotificationClosed(serverId, 2);
     fake->emitActionInvoked(serverId, QStringLiteral("postpone"));
@@ -135,7 +135,7 @@ TEST_F(DBusNotificationCenterTest, ARemoveBeforeTheServersAnswerClosesTheNotific
 {
     start({ QStringLiteral("--notifications") });
     center->deliver(warning);
-    ASSERT_TRUE(fake->waitForCalls(QStringLiteral("Notify")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !center->hasDeliveriesInFlight(); }, 10000));
     fake->holdReplies(true);
 
     int settled = 0;

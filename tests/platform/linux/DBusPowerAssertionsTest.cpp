@@ -3,7 +3,6 @@
 #include "FakeServices.h"
 #include "TestPlatform.h"
 
-#include <QCoreApplication>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -232,8 +231,7 @@ TEST(DBusPowerAssertions, LetsGoOfEverythingWhenDestroyed)
         ASSERT_TRUE(assertions.create(systemSleep, systemName));
         ASSERT_TRUE(assertions.create(displaySleep, displayName));
         ASSERT_TRUE(waitForHeld(fake, { "logind idle block", "gnome 4", "gnome 8" }));
-        // The answers came before the fake's last one; this takes them in.
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !assertions.hasCallsInFlight(); }, 10000));
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return fake.openInhibitors().isEmpty(); }, 10000))
         << testing::PrintToString(describe(fake.openInhibitors()));
