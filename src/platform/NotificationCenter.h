@@ -37,7 +37,8 @@ public:
     // Whether a delivered notification has not reached the desktop yet: the program must not end
     // under it (it may say that an action was refused).
     virtual bool hasDeliveriesInFlight() const { return false; }
-    // Told when the last delivery in flight has reached the desktop or given up.
+    // Told when the last delivery in flight has reached the desktop or given up, and when the last
+    // notice of the program's own has gone.
     void setDeliveriesSettledHandler(std::function<void()> handler)
     {
         m_deliveriesSettledHandler = std::move(handler);

@@ -221,7 +221,9 @@ void DBusNotificationCenter::showNotice(Id id, const UserNotificationContent& co
 
 void DBusNotificationCenter::closeNotice(Id id)
 {
-    m_notices.erase(id);
+    // A notice is a window that keeps the program alive; once the last one goes, it may end.
+    if (m_notices.erase(id) > 0 && m_notices.empty())
+        settleIfDone();
 }
 
 std::optional<NotificationCenter::Id> DBusNotificationCenter::idForServerId(uint serverId) const

@@ -249,16 +249,20 @@ TEST_P(NoticeFallback, ClicksOnTheNoticeActivateItAndCloseIt)
     EXPECT_THAT(shownNotices(), IsEmpty());
 }
 
+// The program, which stays while a notice is shown, hears when the last one has gone.
 TEST_P(NoticeFallback, RemoveClosesTheNotice)
 {
     const auto id = center->deliver(warning);
     QPointer<NoticeWindow> notice = onlyNotice();
     ASSERT_TRUE(notice);
+    int settled = 0;
+    center->setDeliveriesSettledHandler([&] { ++settled; });
 
     center->remove(id);
 
     EXPECT_THAT(shownNotices(), IsEmpty());
     EXPECT_TRUE(!notice || !notice->isVisible());
+    EXPECT_EQ(settled, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, NoticeFallback, testing::Values("", "--notifications-without-actions"),
