@@ -3,7 +3,13 @@
 #include "engine/Scheduler.h"
 #include "engine/SchedulerController.h"
 #include "platform/Clock.h"
+#include "platform/DefaultsKeys.h"
 #include "platform/Platform.h"
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -45,5 +51,41 @@ void ScheduleAndStop(benchmark::State& state)
     }
 }
 BENCHMARK(ScheduleAndStop)->Unit(benchmark::kMillisecond);
+
+#ifdef QUILLET_FAKE_SERVICES
+// The same against the real inhibitor and notification backends, on a desktop whose services answer
+// half a second late: no step may wait for them. The event loop turns between the iterations, as the
+// program's would, and takes in the answers that have come. A fixed count of iterations, enough for
+// the first answers to come in; each holds a logind lock until its release a minute after the stop.
+void ScheduleAndStopWithSlowDesktop(benchmark::State& state)
+{
+    SlowDesktop desktop(500);
+    if (!desktop.ready()) {
+        state.SkipWithError("the fake desktop did not start");
+        return;
+    }
+    BenchPlatform platform(&desktop);
+    Platform::defaults().set(DefaultsKeys::preventDisplaySleep, true);
+    SchedulerController registry;
+    auto timer = registry.createScheduler(
+        TimerMode::Relative, std::nullopt, std::nullopt, ActionsList::Sleep(), false, false, 600.0);
+    // Once before measuring, so that the bus has told which services there are.
+    timer->setExecuteAt(Platform::clock().now().addSecs(600));
+    (void)timer->schedule();
+    timer->stopWithUser(true);
+    QEventLoop settle;
+    QTimer::singleShot(1000, &settle, &QEventLoop::quit);
+    settle.exec();
+
+    for (auto _ : state) {
+        timer->setExecuteAt(Platform::clock().now().addSecs(600));
+        if (!timer->schedule())
+            state.SkipWithError("schedule failed");
+        timer->stopWithUser(true);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(ScheduleAndStopWithSlowDesktop)->Iterations(500)->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace

@@ -15,7 +15,9 @@
 #include "platform/CrashReporter.h"
 #include "platform/DefaultsKeys.h"
 #include "platform/Log.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
+#include "platform/PowerActions.h"
 #include "platform/UpdateClient.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
@@ -190,6 +192,9 @@ void AppDelegate::terminate()
 
 bool AppDelegate::shouldKeepRunning() const
 {
+    // A power call still in flight may wait for the user's password, and a notification on its way
+    // may say that the action was refused: ending now would drop them.
     return !m_registry->runningSchedulers().empty() || (m_statusBarMenu && m_statusBarMenu->statusMenuItem())
-        || anyWindowVisible();
+        || anyWindowVisible() || Platform::powerActions().hasCallsInFlight()
+        || Platform::notificationCenter().hasDeliveriesInFlight();
 }

@@ -41,7 +41,8 @@ public:
     // Quit from a menu: while timers run, the user is asked first; their records stay for the next
     // launch either way.
     void terminate();
-    // Quillet goes on while a timer runs, its status item shows or one of its windows is visible.
+    // Quillet goes on while a timer runs, its status item shows, one of its windows is visible, or a
+    // power call or a notification is on its way.
     bool shouldKeepRunning() const;
 
 private:

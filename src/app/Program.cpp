@@ -4,7 +4,9 @@
 #include "platform/ApplicationInstance.h"
 #include "platform/Bundle.h"
 #include "platform/Log.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
+#include "platform/PowerActions.h"
 #include "platform/RunLoop.h"
 #include "platform/Storyboard.h"
 #include "timerui/TimerUi.h"
@@ -49,8 +51,11 @@ Program::Program()
     AppUi::registerControllers(Platform::storyboard());
     TimerUi::setQuitHandler([this] { m_delegate.terminate(); });
 
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { quitWhenIdle(); });
-    m_registry.registryChanged = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
+    auto quitWhenIdleLater = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &m_delegate, [this] { quitWhenIdle(); });
+    m_registry.registryChanged = quitWhenIdleLater;
+    Platform::powerActions().setCallsSettledHandler(quitWhenIdleLater);
+    Platform::notificationCenter().setDeliveriesSettledHandler(quitWhenIdleLater);
     QObject::connect(
         &m_statusBarMenu, &StatusBarMenu::quitRequested, &m_delegate, [this] { m_delegate.terminate(); });
     QObject::connect(&m_statusBarMenu, &StatusBarMenu::runningTimersRequested, &m_delegate,
@@ -69,6 +74,8 @@ Program::~Program()
 {
     m_registry.registryChanged = nullptr;
     TimerUi::setQuitHandler(nullptr);
+    Platform::powerActions().setCallsSettledHandler(nullptr);
+    Platform::notificationCenter().setDeliveriesSettledHandler(nullptr);
 }
 
 void Program::quitWhenIdle()

@@ -9,9 +9,9 @@
 #include <optional>
 
 // The program's top-level objects, made at start and kept for its life (the registry, the status-bar
-// owner and the application delegate), and its life: it ends once no timer runs, no status item shows
-// and no window is visible. main() makes it with the Linux services installed; the start-up benchmark
-// runs the same steps.
+// owner and the application delegate), and its life: it ends once no timer runs, no status item shows,
+// no window is visible and no power call or notification is on its way. main() makes it with the Linux
+// services installed; the start-up benchmark runs the same steps.
 class Program
 {
 public:

@@ -34,6 +34,16 @@ public:
 
     void setActivationHandler(ActivationHandler handler) { m_activationHandler = std::move(handler); }
 
+    // Whether a delivered notification has not reached the desktop yet: the program must not end
+    // under it (it may say that an action was refused).
+    virtual bool hasDeliveriesInFlight() const { return false; }
+    // Told when the last delivery in flight has reached the desktop or given up, and when the last
+    // notice of the program's own has gone.
+    void setDeliveriesSettledHandler(std::function<void()> handler)
+    {
+        m_deliveriesSettledHandler = std::move(handler);
+    }
+
 protected:
     void activated(Id id, NotificationActivation how)
     {
@@ -41,6 +51,13 @@ protected:
             m_activationHandler(id, how);
     }
 
+    void deliveriesSettled()
+    {
+        if (m_deliveriesSettledHandler)
+            m_deliveriesSettledHandler();
+    }
+
 private:
     ActivationHandler m_activationHandler;
+    std::function<void()> m_deliveriesSettledHandler;
 };

@@ -14,8 +14,8 @@ enum class PowerAction {
 // "shut down", "restart", "sleep", "log out": the words of the dry-run line and of the commands.
 QString powerActionName(PowerAction action);
 
-// Shuts down, restarts, suspends or logs out. Calls return at once; a failure is logged, never
-// reported to the caller.
+// Shuts down, restarts, suspends or logs out. Calls return at once; a failure is the backend's to
+// tell the user, never reported to the caller.
 class PowerActions
 {
 public:
@@ -25,6 +25,12 @@ public:
     // Told when the computer has woken from a suspend or hibernation, where the backend can tell.
     void setDidWakeHandler(std::function<void()> handler) { m_didWakeHandler = std::move(handler); }
 
+    // Whether an action was asked for and its answer has not come yet (an authorisation prompt may
+    // be open): the program must not end under it.
+    virtual bool hasCallsInFlight() const { return false; }
+    // Told when the last call in flight has answered or given up.
+    void setCallsSettledHandler(std::function<void()> handler) { m_callsSettledHandler = std::move(handler); }
+
 protected:
     void didWake()
     {
@@ -32,6 +38,13 @@ protected:
             m_didWakeHandler();
     }
 
+    void callsSettled()
+    {
+        if (m_callsSettledHandler)
+            m_callsSettledHandler();
+    }
+
 private:
     std::function<void()> m_didWakeHandler;
+    std::function<void()> m_callsSettledHandler;
 };

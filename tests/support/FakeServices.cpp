@@ -190,6 +190,21 @@ void FakeServices::stop()
         ADD_FAILURE() << "the fake services' names stayed on the bus";
 }
 
+void FakeServices::holdReplies(bool hold) const
+{
+    control(QStringLiteral("HoldReplies"), { hold });
+}
+
+int FakeServices::releaseHeld() const
+{
+    return int(control(QStringLiteral("ReleaseHeld")).arguments().value(0).toUInt());
+}
+
+void FakeServices::emitPrepareForSleep(bool start) const
+{
+    control(QStringLiteral("EmitPrepareForSleep"), { start });
+}
+
 void FakeServices::emitActionInvoked(quint32 serverId, const QString& key) const
 {
     control(QStringLiteral("EmitActionInvoked"), { serverId, key });

@@ -47,7 +47,13 @@ public:
     // Ends the fake, as when the desktop's services go away; the bus stays.
     void stop();
 
+    // While held, the fake answers no call (it still acts on them and records them) until
+    // releaseHeld() sends the answers, in the order of the calls; it returns how many it sent.
+    void holdReplies(bool hold) const;
+    int releaseHeld() const;
+
     void emitActionInvoked(quint32 serverId, const QString& key) const;
+    void emitPrepareForSleep(bool start) const;
     void emitNotificationClosed(quint32 serverId, quint32 reason) const;
 
 private:

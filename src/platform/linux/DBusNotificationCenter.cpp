@@ -6,8 +6,9 @@
 #include "platform/linux/NoticeWindow.h"
 
 #include <QApplication>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,16 +19,14 @@ const QString interface = QStringLiteral("org.freedesktop.Notifications");
 const QString defaultAction = QStringLiteral("default"); // a click on the body
 const QString postponeAction = QStringLiteral("postpone");
 
-constexpr int callTimeout = 3000;
+// Nobody waits for these; a server that has not answered by then gets Quillet's own notice instead.
+constexpr int callTimeout = 5000;
 constexpr uchar criticalUrgency = 2; // stays on screen until the user acts: it warns of a shutdown
 constexpr int neverExpires = 0;
 
 QDBusMessage methodCall(const QString& method, const QVariantList& arguments = {})
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setArguments(arguments);
-    message.setAutoStartService(false);
-    return message;
+    return DBusServices::methodCall(service, path, interface, method, arguments);
 }
 
 } // namespace
@@ -41,12 +40,20 @@ void DBusNotificationCenter::LaterDeleter::operator()(NoticeWindow* window) cons
 
 DBusNotificationCenter::DBusNotificationCenter(const QDBusConnection& sessionBus)
     : m_bus(sessionBus)
+    , m_serverWatcher(service, sessionBus, QDBusServiceWatcher::WatchForOwnerChange)
 {
+    connect(&m_serverWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] {
+        ++m_serverGeneration;
+        m_server = Server::Unknown;
+        if (!m_waiting.empty())
+            askServer();
+    });
     // The signals go to every program: only the server's, and only for our ids, count.
     m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
         SLOT(onActionInvoked(uint, QString)));
     m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
         SLOT(onNotificationClosed(uint, uint)));
+    askServer();
 }
 
 DBusNotificationCenter::~DBusNotificationCenter()
@@ -57,15 +64,22 @@ DBusNotificationCenter::~DBusNotificationCenter()
 
 NotificationCenter::Id DBusNotificationCenter::deliver(const UserNotificationContent& content)
 {
-    const Id id = DBusServices::nextUnusedId(
-        m_lastId, [this](Id id) { return m_serverIds.contains(id) || m_notices.contains(id); });
-    if (serverShowsActions()) {
-        if (const auto serverId = notify(content)) {
-            m_serverIds.emplace(id, *serverId);
-            return id;
-        }
+    const Id id = DBusServices::nextUnusedId(m_lastId, [this](Id id) {
+        return m_serverIds.contains(id) || m_notices.contains(id) || m_notifying.contains(id)
+            || std::any_of(m_waiting.begin(), m_waiting.end(), [id](const auto& w) { return w.first == id; });
+    });
+    m_waiting.emplace_back(id, content);
+    switch (m_server) {
+    case Server::Unknown:
+        askServer();
+        break;
+    case Server::Asking:
+        break;
+    case Server::WithActions:
+    case Server::WithoutActions:
+        deliverWaiting(m_server == Server::WithActions);
+        break;
     }
-    showNotice(id, content);
     return id;
 }
 
@@ -75,7 +89,13 @@ void DBusNotificationCenter::remove(Id id)
         m_bus.send(methodCall(QStringLiteral("CloseNotification"), { it->second }));
         m_serverIds.erase(it);
     }
+    if (const auto it = m_notifying.find(id); it != m_notifying.end())
+        it->second = true;
+    const bool waited
+        = std::erase_if(m_waiting, [id](const auto& waiting) { return waiting.first == id; }) > 0;
     closeNotice(id);
+    if (waited)
+        settleIfDone();
 }
 
 void DBusNotificationCenter::onActionInvoked(uint serverId, const QString& key)
@@ -94,17 +114,54 @@ void DBusNotificationCenter::onNotificationClosed(uint serverId, uint)
         m_serverIds.erase(*id);
 }
 
-bool DBusNotificationCenter::serverShowsActions() const
+void DBusNotificationCenter::askServer()
 {
-    if (!DBusServices::isRegistered(m_bus, service))
-        return false;
-    const QDBusMessage reply
-        = m_bus.call(methodCall(QStringLiteral("GetCapabilities")), QDBus::Block, callTimeout);
-    return reply.type() == QDBusMessage::ReplyMessage
-        && reply.arguments().value(0).toStringList().contains(QStringLiteral("actions"));
+    if (!m_bus.isConnected()) {
+        m_server = Server::WithoutActions;
+        deliverWaiting(false);
+        return;
+    }
+    m_server = Server::Asking;
+    const int generation = m_serverGeneration;
+    // No server at all answers with an error from the bus, as quickly.
+    DBusServices::call(m_bus, methodCall(QStringLiteral("GetCapabilities")), callTimeout, this,
+        [this, generation](const QDBusMessage& reply) {
+            if (generation != m_serverGeneration)
+                return;
+            const bool answered = reply.type() == QDBusMessage::ReplyMessage;
+            const bool actions
+                = answered && reply.arguments().value(0).toStringList().contains(QStringLiteral("actions"));
+            const bool absent
+                = reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+                || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+            // A server that did not answer is asked again next time.
+            m_server = actions       ? Server::WithActions
+                : answered || absent ? Server::WithoutActions
+                                     : Server::Unknown;
+            deliverWaiting(actions);
+        });
 }
 
-std::optional<uint> DBusNotificationCenter::notify(const UserNotificationContent& content)
+void DBusNotificationCenter::deliverWaiting(bool serverShowsActions)
+{
+    if (m_waiting.empty())
+        return;
+    for (auto& [id, content] : std::exchange(m_waiting, {})) {
+        if (serverShowsActions)
+            notify(id, content);
+        else
+            showNotice(id, content);
+    }
+    settleIfDone();
+}
+
+void DBusNotificationCenter::settleIfDone()
+{
+    if (!hasDeliveriesInFlight())
+        deliveriesSettled();
+}
+
+void DBusNotificationCenter::notify(Id id, const UserNotificationContent& content)
 {
     QStringList actions { defaultAction, tr("Open") };
     if (!content.actionButtonTitle.isEmpty())
@@ -114,17 +171,29 @@ std::optional<uint> DBusNotificationCenter::notify(const UserNotificationContent
         { QStringLiteral("desktop-entry"), Bundle::identifier() },
     };
     const quint32 replacesId = 0;
-    const QDBusMessage reply
-        = m_bus.call(methodCall(QStringLiteral("Notify"),
-                         { Bundle::name(), replacesId, Bundle::identifier(), content.title,
-                             content.informativeText, actions, hints, neverExpires }),
-            QDBus::Block, callTimeout);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        Log::system(
-            QStringLiteral("Notify failed, showing Quillet's own notice: %1").arg(reply.errorMessage()));
-        return std::nullopt;
-    }
-    return reply.arguments().constFirst().toUInt();
+    m_notifying.emplace(id, false);
+    DBusServices::call(m_bus,
+        methodCall(QStringLiteral("Notify"),
+            { Bundle::name(), replacesId, Bundle::identifier(), content.title, content.informativeText,
+                actions, hints, neverExpires }),
+        callTimeout, this, [this, id, content](const QDBusMessage& reply) {
+            const auto it = m_notifying.find(id);
+            const bool removed = it->second;
+            m_notifying.erase(it);
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+                const uint serverId = reply.arguments().constFirst().toUInt();
+                if (removed)
+                    m_bus.send(methodCall(QStringLiteral("CloseNotification"), { serverId }));
+                else
+                    m_serverIds.emplace(id, serverId);
+            } else {
+                Log::system(QStringLiteral("Notify failed, showing Quillet's own notice: %1")
+                                .arg(reply.errorMessage()));
+                if (!removed)
+                    showNotice(id, content);
+            }
+            settleIfDone();
+        });
 }
 
 void DBusNotificationCenter::showNotice(Id id, const UserNotificationContent& content)
@@ -152,7 +221,9 @@ void DBusNotificationCenter::showNotice(Id id, const UserNotificationContent& co
 
 void DBusNotificationCenter::closeNotice(Id id)
 {
-    m_notices.erase(id);
+    // A notice is a window that keeps the program alive; once the last one goes, it may end.
+    if (m_notices.erase(id) > 0 && m_notices.empty())
+        settleIfDone();
 }
 
 std::optional<NotificationCenter::Id> DBusNotificationCenter::idForServerId(uint serverId) const

@@ -2,19 +2,17 @@
 
 #include "platform/Bundle.h"
 #include "platform/Log.h"
-#include "platform/linux/DBusServices.h"
 
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-// Short: the engine waits for the answer on the main thread.
-constexpr int callTimeout = 2000;
+// Nobody waits for these; a desktop that has not answered by then is taken as refusing.
+constexpr int callTimeout = 25000;
 
 const QString powerManagementService = QStringLiteral("org.freedesktop.PowerManagement");
 const QString screenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
@@ -25,13 +23,9 @@ const QString logindService = QStringLiteral("org.freedesktop.login1");
 constexpr quint32 gnomeInhibitIdle = 4;
 constexpr quint32 gnomeInhibitDisplayIdle = 8;
 
-QDBusMessage call(const QDBusConnection& bus, const QString& service, const QString& path,
-    const QString& interface, const QString& method, const QVariantList& arguments)
+bool succeeded(const QDBusMessage& reply)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setArguments(arguments);
-    message.setAutoStartService(false);
-    return bus.call(message, QDBus::Block, callTimeout);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
 }
 
 } // namespace
@@ -39,159 +33,196 @@ QDBusMessage call(const QDBusConnection& bus, const QString& service, const QStr
 DBusPowerAssertions::DBusPowerAssertions(const QDBusConnection& sessionBus, const QDBusConnection& systemBus)
     : m_sessionBus(sessionBus)
     , m_systemBus(systemBus)
+    , m_sessionOwners(sessionBus, { powerManagementService, screenSaverService, gnomeService })
+    , m_systemOwners(systemBus, { logindService })
 { }
 
 DBusPowerAssertions::~DBusPowerAssertions()
 {
-    // Quitting: let go of everything without waiting for answers or logging.
+    // Quitting: let go of everything without waiting for answers or logging. What is still on its
+    // way goes with our connection.
     for (auto& [id, assertion] : m_assertions) {
         if (assertion.logindLock >= 0)
             ::close(assertion.logindLock);
         for (const Cookie& cookie : assertion.cookies) {
-            QDBusMessage message = QDBusMessage::createMethodCall(
-                cookie.service, cookie.path, cookie.interface, cookie.releaseMethod);
-            message << cookie.value;
-            message.setAutoStartService(false);
-            m_sessionBus.send(message);
+            m_sessionBus.send(DBusServices::methodCall(cookie.inhibitor.service, cookie.inhibitor.path,
+                cookie.inhibitor.interface, cookie.inhibitor.releaseMethod, { cookie.value }));
         }
     }
 }
 
 std::optional<PowerAssertions::Id> DBusPowerAssertions::create(PowerAssertionType type, const QString& name)
 {
-    Assertion assertion;
-    switch (type) {
-    case PowerAssertionType::PreventUserIdleSystemSleep:
-        inhibitSystemSleep(assertion, name);
-        break;
-    case PowerAssertionType::PreventUserIdleDisplaySleep:
-        inhibitDisplaySleep(assertion, name);
-        break;
-    }
-    if (assertion.cookies.empty() && assertion.logindLock < 0)
+    if (m_sessionOwners.isKnown() && m_systemOwners.isKnown() && !anyServiceFor(type))
         return std::nullopt;
     const Id id = DBusServices::nextUnusedId(m_lastId, [this](Id id) { return m_assertions.contains(id); });
-    m_assertions.emplace(id, std::move(assertion));
+    m_assertions.emplace(id, Assertion { type, name, {}, -1, 0, false });
+    // Both buses known first, and then in the order of the creates: the display's inhibitor is
+    // asked for before the system's when the engine creates them in that order.
+    m_sessionOwners.whenKnown([this, id] { m_systemOwners.whenKnown([this, id] { start(id); }); });
     return id;
 }
 
 bool DBusPowerAssertions::release(Id id)
 {
     const auto it = m_assertions.find(id);
-    if (it == m_assertions.end())
+    if (it == m_assertions.end() || it->second.released)
         return false;
-    Assertion assertion = std::move(it->second);
-    m_assertions.erase(it);
-    return releaseAssertion(assertion);
+    Assertion& assertion = it->second;
+    assertion.released = true;
+    if (assertion.logindLock >= 0)
+        ::close(std::exchange(assertion.logindLock, -1));
+    for (const Cookie& cookie : std::exchange(assertion.cookies, {}))
+        giveBack(cookie);
+    if (assertion.pending == 0)
+        m_assertions.erase(it);
+    return true;
 }
 
 void DBusPowerAssertions::declareUserActivity(const QString&)
 {
-    if (!DBusServices::isRegistered(m_sessionBus, screenSaverService))
+    if (m_sessionOwners.isKnown() && !m_sessionOwners.hasOwner(screenSaverService))
         return;
-    QDBusMessage message
-        = QDBusMessage::createMethodCall(screenSaverService, QStringLiteral("/org/freedesktop/ScreenSaver"),
-            screenSaverService, QStringLiteral("SimulateUserActivity"));
-    message.setAutoStartService(false);
     // Best effort, and nobody waits for it.
-    m_sessionBus.asyncCall(message, callTimeout);
+    m_sessionBus.send(
+        DBusServices::methodCall(screenSaverService, QStringLiteral("/org/freedesktop/ScreenSaver"),
+            screenSaverService, QStringLiteral("SimulateUserActivity")));
 }
 
-void DBusPowerAssertions::inhibitSystemSleep(Assertion& assertion, const QString& name)
+bool DBusPowerAssertions::hasCallsInFlight() const
 {
-    std::optional<Cookie> cookie;
-    if (DBusServices::isRegistered(m_sessionBus, powerManagementService)) {
-        cookie = inhibit(powerManagementService, QStringLiteral("/org/freedesktop/PowerManagement/Inhibit"),
-            QStringLiteral("org.freedesktop.PowerManagement.Inhibit"), { Bundle::name(), name },
-            QStringLiteral("UnInhibit"));
+    return std::any_of(
+        m_assertions.begin(), m_assertions.end(), [](const auto& entry) { return entry.second.pending > 0; });
+}
+
+bool DBusPowerAssertions::anyServiceFor(PowerAssertionType type) const
+{
+    if (type == PowerAssertionType::PreventUserIdleSystemSleep && m_systemOwners.hasOwner(logindService))
+        return true;
+    return !desktopInhibitors(type, {}).empty();
+}
+
+void DBusPowerAssertions::start(Id id)
+{
+    const auto it = m_assertions.find(id);
+    if (it == m_assertions.end())
+        return;
+    if (it->second.released) {
+        m_assertions.erase(it);
+        return;
     }
-    if (!cookie)
-        cookie = inhibitGnome(name, gnomeInhibitIdle);
-    if (cookie)
-        assertion.cookies.push_back(*cookie);
-    assertion.logindLock = takeLogindIdleLock(name);
+    const PowerAssertionType type = it->second.type;
+    const QString name = it->second.name;
+    inhibit(id, desktopInhibitors(type, name));
+    if (type == PowerAssertionType::PreventUserIdleSystemSleep)
+        takeLogindIdleLock(id, name);
 }
 
-void DBusPowerAssertions::inhibitDisplaySleep(Assertion& assertion, const QString& name)
+std::vector<DBusPowerAssertions::Inhibitor> DBusPowerAssertions::desktopInhibitors(
+    PowerAssertionType type, const QString& name) const
 {
-    std::optional<Cookie> cookie;
-    if (DBusServices::isRegistered(m_sessionBus, screenSaverService)) {
+    // In the order they are tried; the first that answers is the one held.
+    std::vector<Inhibitor> inhibitors;
+    const bool system = type == PowerAssertionType::PreventUserIdleSystemSleep;
+    if (system && m_sessionOwners.hasOwner(powerManagementService)) {
+        inhibitors.push_back(
+            { powerManagementService, QStringLiteral("/org/freedesktop/PowerManagement/Inhibit"),
+                QStringLiteral("org.freedesktop.PowerManagement.Inhibit"), QStringLiteral("UnInhibit"),
+                { Bundle::name(), name } });
+    }
+    if (!system && m_sessionOwners.hasOwner(screenSaverService)) {
         for (const QString& path :
             { QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("/ScreenSaver") }) {
-            cookie = inhibit(screenSaverService, path, screenSaverService, { Bundle::name(), name },
-                QStringLiteral("UnInhibit"));
-            if (cookie)
-                break;
+            inhibitors.push_back({ screenSaverService, path, screenSaverService, QStringLiteral("UnInhibit"),
+                { Bundle::name(), name } });
         }
     }
-    if (!cookie)
-        cookie = inhibitGnome(name, gnomeInhibitDisplayIdle);
-    if (cookie)
-        assertion.cookies.push_back(*cookie);
-}
-
-std::optional<DBusPowerAssertions::Cookie> DBusPowerAssertions::inhibit(const QString& service,
-    const QString& path, const QString& interface, const QVariantList& arguments,
-    const QString& releaseMethod)
-{
-    const QDBusMessage reply
-        = call(m_sessionBus, service, path, interface, QStringLiteral("Inhibit"), arguments);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        Log::system(QStringLiteral("%1.Inhibit at %2 failed: %3").arg(interface, path, reply.errorMessage()));
-        return std::nullopt;
+    if (m_sessionOwners.hasOwner(gnomeService)) {
+        const quint32 toplevelXid = 0;
+        inhibitors.push_back({ gnomeService, QStringLiteral("/org/gnome/SessionManager"), gnomeService,
+            QStringLiteral("Uninhibit"),
+            { Bundle::identifier(), toplevelXid, name,
+                system ? gnomeInhibitIdle : gnomeInhibitDisplayIdle } });
     }
-    return Cookie { service, path, interface, releaseMethod, reply.arguments().constFirst().toUInt() };
+    return inhibitors;
 }
 
-std::optional<DBusPowerAssertions::Cookie> DBusPowerAssertions::inhibitGnome(
-    const QString& name, quint32 flags)
+void DBusPowerAssertions::inhibit(Id id, std::vector<Inhibitor> candidates)
 {
-    if (!DBusServices::isRegistered(m_sessionBus, gnomeService))
-        return std::nullopt;
-    const quint32 toplevelXid = 0;
-    return inhibit(gnomeService, QStringLiteral("/org/gnome/SessionManager"), gnomeService,
-        { Bundle::identifier(), toplevelXid, name, flags }, QStringLiteral("Uninhibit"));
+    if (candidates.empty())
+        return;
+    ++m_assertions.at(id).pending;
+    const Inhibitor inhibitor = candidates.front();
+    candidates.erase(candidates.begin());
+    DBusServices::call(m_sessionBus,
+        DBusServices::methodCall(inhibitor.service, inhibitor.path, inhibitor.interface,
+            QStringLiteral("Inhibit"), inhibitor.arguments),
+        callTimeout, this, [this, id, inhibitor, candidates](const QDBusMessage& reply) {
+            Assertion& assertion = m_assertions.at(id);
+            if (succeeded(reply)) {
+                const Cookie cookie { inhibitor, reply.arguments().constFirst().toUInt() };
+                if (assertion.released)
+                    giveBack(cookie);
+                else
+                    assertion.cookies.push_back(cookie);
+            } else {
+                Log::system(QStringLiteral("%1.Inhibit at %2 failed: %3")
+                                .arg(inhibitor.interface, inhibitor.path, reply.errorMessage()));
+                if (!assertion.released)
+                    inhibit(id, candidates);
+            }
+            answered(id);
+        });
 }
 
-int DBusPowerAssertions::takeLogindIdleLock(const QString& name)
+void DBusPowerAssertions::takeLogindIdleLock(Id id, const QString& name)
 {
-    if (!DBusServices::isRegistered(m_systemBus, logindService))
-        return -1;
+    if (!m_systemOwners.hasOwner(logindService))
+        return;
+    ++m_assertions.at(id).pending;
     // Never "sleep" or "shutdown": those would also hold off a lid-close suspend and our own actions.
-    const QDBusMessage reply = call(m_systemBus, logindService, QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"),
-        { QStringLiteral("idle"), Bundle::name(), name, QStringLiteral("block") });
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        Log::system(QStringLiteral("logind Inhibit failed: %1").arg(reply.errorMessage()));
-        return -1;
-    }
-    // The descriptor is shared by every copy of the reply; taking it leaves none behind to keep the lock.
-    auto descriptor = reply.arguments().constFirst().value<QDBusUnixFileDescriptor>();
-    const int fd = descriptor.takeFileDescriptor();
-    if (fd < 0)
-        return -1;
-    // A script we start must not inherit the lock and keep it after we let go.
-    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
-    return fd;
+    DBusServices::call(m_systemBus,
+        DBusServices::methodCall(logindService, QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"),
+            { QStringLiteral("idle"), Bundle::name(), name, QStringLiteral("block") }),
+        callTimeout, this, [this, id](const QDBusMessage& reply) {
+            Assertion& assertion = m_assertions.at(id);
+            if (!succeeded(reply)) {
+                Log::system(QStringLiteral("logind Inhibit failed: %1").arg(reply.errorMessage()));
+            } else {
+                // The descriptor is shared by every copy of the reply; taking it leaves none behind
+                // to keep the lock.
+                auto descriptor = reply.arguments().constFirst().value<QDBusUnixFileDescriptor>();
+                const int fd = descriptor.takeFileDescriptor();
+                if (fd >= 0 && assertion.released) {
+                    ::close(fd);
+                } else if (fd >= 0) {
+                    // A script we start must not inherit the lock and keep it after we let go.
+                    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+                    assertion.logindLock = fd;
+                }
+            }
+            answered(id);
+        });
 }
 
-bool DBusPowerAssertions::releaseAssertion(Assertion& assertion)
+void DBusPowerAssertions::answered(Id id)
 {
-    bool released = false;
-    if (assertion.logindLock >= 0) {
-        ::close(assertion.logindLock);
-        assertion.logindLock = -1;
-        released = true;
-    }
-    for (const Cookie& cookie : assertion.cookies) {
-        const QDBusMessage reply = call(m_sessionBus, cookie.service, cookie.path, cookie.interface,
-            cookie.releaseMethod, { cookie.value });
-        if (reply.type() == QDBusMessage::ReplyMessage)
-            released = true;
-        else
-            Log::system(QStringLiteral("%1.%2 failed: %3")
-                            .arg(cookie.interface, cookie.releaseMethod, reply.errorMessage()));
-    }
-    assertion.cookies.clear();
-    return released;
+    // A released assertion stays known until its last answer, so that the answer can be given back.
+    const auto it = m_assertions.find(id);
+    if (--it->second.pending == 0 && it->second.released)
+        m_assertions.erase(it);
+}
+
+void DBusPowerAssertions::giveBack(const Cookie& cookie)
+{
+    const Inhibitor& inhibitor = cookie.inhibitor;
+    DBusServices::call(m_sessionBus,
+        DBusServices::methodCall(inhibitor.service, inhibitor.path, inhibitor.interface,
+            inhibitor.releaseMethod, { cookie.value }),
+        callTimeout, this, [inhibitor](const QDBusMessage& reply) {
+            if (reply.type() != QDBusMessage::ReplyMessage)
+                Log::system(QStringLiteral("%1.%2 failed: %3")
+                                .arg(inhibitor.interface, inhibitor.releaseMethod, reply.errorMessage()));
+        });
 }

@@ -1,8 +1,8 @@
 #include "platform/linux/DBusWorkspace.h"
 
 #include "platform/Log.h"
-#include "platform/linux/DBusServices.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
 const QString DBusWorkspace::path = QStringLiteral("/com/Vendane/DistributedNotifications");
@@ -14,7 +14,8 @@ DBusWorkspace::DBusWorkspace(const QDBusConnection& sessionBus)
 
 bool DBusWorkspace::isRunning(const QString& bundleIdentifier) const
 {
-    return DBusServices::isRegistered(m_bus, bundleIdentifier);
+    // Asked once at launch, before any window: waiting for the bus there holds up nothing.
+    return m_bus.isConnected() && m_bus.interface()->isServiceRegistered(bundleIdentifier).value();
 }
 
 void DBusWorkspace::postDistributedNotification(const QString& name, const QString& object)

@@ -66,6 +66,7 @@ TEST_F(DBusNotificationCenterTest, NotifiesWithTheActionsAndACriticalByteUrgency
     center->deliver({ QStringLiteral("Quillet"), QStringLiteral("No button"), {} });
 
     EXPECT_NE(id, 0u);
+    ASSERT_TRUE(fake->waitForCalls(QStringLiteral("Notify"), 2));
     EXPECT_THAT(describe(fake->calls(QStringLiteral("Notify"))),
         ElementsAre("/org/freedesktop/Notifications org.freedesktop.Notifications.Notify(s Quillet, u 0, "
                     "s com.Vendane.Quillet, s Quillet, s Action Shutdown will execute soon!, "
@@ -82,6 +83,7 @@ TEST_F(DBusNotificationCenterTest, RemoveClosesTheServersNotification)
     start({ QStringLiteral("--notifications") });
     center->deliver(warning);
     const auto second = center->deliver(warning);
+    ASSERT_TRUE(fake->waitForCalls(QStringLiteral("Notify"), 2));
 
     center->remove(second);
     center->remove(second);
@@ -100,6 +102,7 @@ TEST_F(DBusNotificationCenterTest, RoutesOnlyTheActivationsOfItsOwnNotifications
     start({ QStringLiteral("--notifications") });
     const quint32 serverId = FakeServices::firstNotificationId;
     const auto id = center->deliver(warning);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !center->hasDeliveriesInFlight(); }, 10000));
 
     fake->emitActionInvoked(serverId + 7, QStringLiteral("postpone")); // another program's
     fake->emitActionInvoked(serverId, QStringLiteral("postpone"));
@@ -117,6 +120,7 @@ TEST_F(DBusNotificationCenterTest, ForgetsANotificationThatTheServerClosed)
     const quint32 serverId = FakeServices::firstNotificationId;
     center->deliver(warning);
     const auto later = center->deliver(warning);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !center->hasDeliveriesInFlight(); }, 10000));
 
     fake->emitNotificationClosed(serverId, 2);
     fake->emitActionInvoked(serverId, QStringLiteral("postpone"));
@@ -124,6 +128,69 @@ TEST_F(DBusNotificationCenterTest, ForgetsANotificationThatTheServerClosed)
 
     ASSERT_TRUE(waitForActivations(1));
     EXPECT_THAT(activations, ElementsAre(Activation { later, NotificationActivation::ActionButtonClicked }));
+}
+
+// The server answers only after the remove: the notification it then shows is closed at once.
+TEST_F(DBusNotificationCenterTest, ARemoveBeforeTheServersAnswerClosesTheNotificationItBrings)
+{
+    start({ QStringLiteral("--notifications") });
+    center->deliver(warning);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !center->hasDeliveriesInFlight(); }, 10000));
+    fake->holdReplies(true);
+
+    int settled = 0;
+    center->setDeliveriesSettledHandler([&] { ++settled; });
+
+    const auto id = center->deliver(warning);
+    ASSERT_TRUE(fake->waitForCalls(QStringLiteral("Notify"), 2));
+    center->remove(id);
+    // Still on its way: the program must not end under it.
+    EXPECT_TRUE(center->hasDeliveriesInFlight());
+    fake->holdReplies(false);
+    EXPECT_EQ(fake->releaseHeld(), 1);
+
+    ASSERT_TRUE(fake->waitForCalls(QStringLiteral("CloseNotification")));
+    EXPECT_FALSE(center->hasDeliveriesInFlight());
+    EXPECT_EQ(settled, 1);
+    EXPECT_THAT(describe(fake->calls(QStringLiteral("CloseNotification"))),
+        ElementsAre("/org/freedesktop/Notifications org.freedesktop.Notifications.CloseNotification(u "
+            + std::to_string(FakeServices::firstNotificationId + 1) + ")"));
+    // The server's capabilities were asked once for the session.
+    EXPECT_EQ(fake->calls(QStringLiteral("GetCapabilities")).size(), 1u);
+    EXPECT_THAT(shownNotices(), IsEmpty());
+}
+
+// Before the server has told whether it shows actions, a notification waits; removed meanwhile, it
+// is never shown.
+TEST_F(DBusNotificationCenterTest, ARemoveBeforeTheCapabilitiesAreKnownShowsNothing)
+{
+    for (const char* flag : { "--notifications", "--notifications-without-actions" }) {
+        SCOPED_TRACE(flag);
+        fake.emplace(QStringList { QString::fromLatin1(flag) });
+        ASSERT_TRUE(fake->ready());
+        fake->holdReplies(true);
+        center.emplace(fake->connection());
+        const auto id = center->deliver(warning);
+        EXPECT_NE(id, 0u);
+        center->remove(id);
+        fake->holdReplies(false);
+        fake->releaseHeld();
+        center->deliver({ QStringLiteral("Quillet"), QStringLiteral("Later"), {} });
+
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !shownNotices().isEmpty() || !fake->calls(QStringLiteral("Notify")).empty(); },
+            10000));
+        const auto notify = fake->calls(QStringLiteral("Notify"));
+        const auto notices = shownNotices();
+        EXPECT_EQ(notify.size() + size_t(notices.size()), 1u);
+        for (const RecordedCall& call : notify)
+            EXPECT_THAT(call.arguments, testing::Contains(QStringLiteral("s Later")));
+        for (NoticeWindow* notice : notices)
+            EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("informativeText"))->text(),
+                QStringLiteral("Later"));
+        center.reset();
+        fake.reset();
+    }
 }
 
 class NoticeFallback : public DBusNotificationCenterTest, public testing::WithParamInterface<const char*>
@@ -135,8 +202,11 @@ protected:
         start(flag.isEmpty() ? QStringList {} : QStringList { flag });
     }
 
+    // The one notice on screen, once the bus has told that no server shows actions.
     NoticeWindow* onlyNotice()
     {
+        if (!QTest::qWaitFor([] { return !shownNotices().isEmpty(); }, 10000))
+            return nullptr;
         const auto windows = shownNotices();
         return windows.size() == 1 ? windows.constFirst() : nullptr;
     }
@@ -146,9 +216,9 @@ TEST_P(NoticeFallback, ShowsItsOwnNoticeWithTheTextAndButton)
 {
     center->deliver(warning);
 
-    EXPECT_THAT(describe(fake->calls(QStringLiteral("Notify"))), IsEmpty());
     NoticeWindow* notice = onlyNotice();
     ASSERT_NE(notice, nullptr);
+    EXPECT_THAT(describe(fake->calls(QStringLiteral("Notify"))), IsEmpty());
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("title"))->text(), warning.title);
     EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("informativeText"))->text(), warning.informativeText);
@@ -179,16 +249,20 @@ TEST_P(NoticeFallback, ClicksOnTheNoticeActivateItAndCloseIt)
     EXPECT_THAT(shownNotices(), IsEmpty());
 }
 
+// The program, which stays while a notice is shown, hears when the last one has gone.
 TEST_P(NoticeFallback, RemoveClosesTheNotice)
 {
     const auto id = center->deliver(warning);
     QPointer<NoticeWindow> notice = onlyNotice();
     ASSERT_TRUE(notice);
+    int settled = 0;
+    center->setDeliveriesSettledHandler([&] { ++settled; });
 
     center->remove(id);
 
     EXPECT_THAT(shownNotices(), IsEmpty());
     EXPECT_TRUE(!notice || !notice->isVisible());
+    EXPECT_EQ(settled, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, NoticeFallback, testing::Values("", "--notifications-without-actions"),

@@ -65,29 +65,104 @@ INSTANTIATE_TEST_SUITE_P(Desktops, PowerActionRoute,
         RouteCase { "no session manager", logind, PowerAction::LogOut,
             "/org/freedesktop/login1/session/auto org.freedesktop.login1.Session.Terminate()" }));
 
-// A refusing or missing logind is only logged: the caller hears nothing and the program goes on.
-TEST(LogindPowerActions, LogsAFailedCall)
+struct RefusalCase
 {
-    struct Case
-    {
-        QStringList flags;
-        const char* error;
-    };
-    for (const Case& c :
-        { Case { { QStringLiteral("--logind-refuses") }, "AccessDenied" }, Case { {}, "ServiceUnknown" } }) {
-        SCOPED_TRACE(c.error);
+    QStringList flags;
+    PowerAction action;
+    const char* notice;
+    LogindPowerActions::ErrorCode code;
+    const char* dbusError;
+};
+
+// A refused action is said: a notification in plain words, a record in the error log, a log line.
+TEST(LogindPowerActions, SaysARefusedAction)
+{
+    const QString notAuthorized
+        = QStringLiteral("--logind-error=org.freedesktop.PolicyKit1.Error.NotAuthorized");
+    const QString noReply = QStringLiteral("--logind-error=org.freedesktop.DBus.Error.NoReply");
+    for (const RefusalCase& c : {
+             RefusalCase { { QStringLiteral("--logind-refuses") }, PowerAction::ShutDown,
+                 "Quillet could not shut down: you are not allowed to do this",
+                 LogindPowerActions::NotAllowed, "org.freedesktop.DBus.Error.AccessDenied" },
+             RefusalCase { { notAuthorized }, PowerAction::Restart,
+                 "Quillet could not restart: you are not allowed to do this", LogindPowerActions::NotAllowed,
+                 "org.freedesktop.PolicyKit1.Error.NotAuthorized" },
+             RefusalCase { {}, PowerAction::Sleep,
+                 "Quillet could not sleep: the system's login manager is not running",
+                 LogindPowerActions::NoService, "org.freedesktop.DBus.Error.ServiceUnknown" },
+             RefusalCase { { QStringLiteral("--logind-refuses") }, PowerAction::LogOut,
+                 "Quillet could not log out: you are not allowed to do this", LogindPowerActions::NotAllowed,
+                 "org.freedesktop.DBus.Error.AccessDenied" },
+             RefusalCase { { noReply }, PowerAction::ShutDown,
+                 "Quillet could not shut down: it did not answer", LogindPowerActions::NoAnswer,
+                 "org.freedesktop.DBus.Error.NoReply" },
+         }) {
+        SCOPED_TRACE(c.notice);
         TestPlatform platform;
         FakeServices fake(c.flags);
         ASSERT_TRUE(fake.ready());
         LogindPowerActions actions(fake.connection(), fake.connection());
 
-        actions.perform(PowerAction::ShutDown);
+        actions.perform(c.action);
 
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.log->system.isEmpty(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.notifications->delivered.empty(); }, 10000));
+        ASSERT_EQ(platform.notifications->delivered.size(), 1u);
+        EXPECT_EQ(platform.notifications->delivered[0].second.informativeText, QString::fromUtf8(c.notice));
+        ASSERT_EQ(platform.crashReporter->errors.size(), 1u);
+        const PlatformError& error = platform.crashReporter->errors[0];
+        EXPECT_EQ(error.domain, LogindPowerActions::errorDomain());
+        EXPECT_EQ(error.code, int(c.code));
+        EXPECT_EQ(
+            error.userInfo.value(QStringLiteral("dbusError")).toString(), QString::fromLatin1(c.dbusError));
         EXPECT_THAT(describe(platform.log->system),
-            ElementsAre(testing::AllOf(HasSubstr("Could not shut down"), HasSubstr(c.error))));
-        EXPECT_THAT(describe(platform.log->out), IsEmpty());
+            ElementsAre(testing::AllOf(
+                HasSubstr("Could not " + powerActionName(c.action).toStdString()), HasSubstr(c.dbusError))));
+        EXPECT_FALSE(actions.hasCallsInFlight());
     }
+}
+
+// The program stays alive while a call waits for its answer (an authorisation prompt, say).
+TEST(LogindPowerActions, ACallIsInFlightUntilItsAnswerComes)
+{
+    for (const auto action : { PowerAction::ShutDown, PowerAction::LogOut }) {
+        SCOPED_TRACE(powerActionName(action).toStdString());
+        TestPlatform platform;
+        FakeServices fake({ QStringLiteral("--logind"), QStringLiteral("--gnome") });
+        ASSERT_TRUE(fake.ready());
+        LogindPowerActions actions(fake.connection(), fake.connection());
+        int settled = 0;
+        actions.setCallsSettledHandler([&] { ++settled; });
+        fake.holdReplies(true);
+
+        actions.perform(action);
+
+        EXPECT_TRUE(actions.hasCallsInFlight());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fake.calls().empty(); }, 10000));
+        EXPECT_TRUE(actions.hasCallsInFlight());
+        EXPECT_EQ(settled, 0);
+
+        EXPECT_EQ(fake.releaseHeld(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settled > 0; }, 10000));
+        EXPECT_EQ(settled, 1);
+        EXPECT_FALSE(actions.hasCallsInFlight());
+        EXPECT_TRUE(platform.notifications->delivered.empty());
+    }
+}
+
+TEST(LogindPowerActions, TellsOfAWakeUp)
+{
+    TestPlatform platform;
+    FakeServices fake({ QStringLiteral("--logind") });
+    ASSERT_TRUE(fake.ready());
+    LogindPowerActions actions(fake.connection(), fake.connection());
+    int woken = 0;
+    actions.setDidWakeHandler([&] { ++woken; });
+
+    fake.emitPrepareForSleep(true);
+    fake.emitPrepareForSleep(false);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return woken > 0; }, 10000));
+    EXPECT_EQ(woken, 1);
 }
 
 TEST(LinuxPlatform, DryRunLogsEachPowerActionAndPerformsNothing)

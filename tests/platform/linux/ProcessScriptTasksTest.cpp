@@ -114,6 +114,13 @@ TEST_F(ProcessScriptTasksTest, RefusesWhatCannotRun)
     QDir(directory.path()).mkdir(QStringLiteral("Empty.workflow"));
     QDir(directory.path()).mkdir(QStringLiteral("Plain.workflow"));
     writeScript(QStringLiteral("Plain.workflow/run"), QStringLiteral("true"), false);
+    // The interpreter of its first line is missing: the start itself fails, so it is told at once.
+    QDir(directory.path()).mkdir(QStringLiteral("Broken.workflow"));
+    QFile broken(path(QStringLiteral("Broken.workflow/run")));
+    broken.open(QIODevice::WriteOnly);
+    broken.write("#!/nonexistent/interpreter\n");
+    broken.close();
+    broken.setPermissions(broken.permissions() | QFile::ExeOwner);
     QFile(path(QStringLiteral("Say.scpt"))).open(QIODevice::WriteOnly);
     qputenv("QUILLET_OSASCRIPT", path(QStringLiteral("missing-helper")).toLocal8Bit());
 
@@ -126,7 +133,8 @@ TEST_F(ProcessScriptTasksTest, RefusesWhatCannotRun)
              Case { "Gone.bash", ProcessScriptTasks::UnreadableFile },
              Case { "Empty.workflow", ProcessScriptTasks::MissingRunner },
              Case { "Plain.workflow", ProcessScriptTasks::MissingRunner },
-             Case { "Say.scpt", ProcessScriptTasks::MissingRunner } }) {
+             Case { "Say.scpt", ProcessScriptTasks::MissingRunner },
+             Case { "Broken.workflow", ProcessScriptTasks::SpawnFailed } }) {
         SCOPED_TRACE(c.file);
         const auto result = tasks.execute(path(QString::fromLatin1(c.file)));
         ASSERT_FALSE(result);
@@ -144,13 +152,18 @@ TEST_F(ProcessScriptTasksTest, ScriptsDoNotInheritTheInhibitorLock)
     ASSERT_TRUE(fake.ready());
     DBusPowerAssertions assertions(fake.connection(), fake.connection());
     ASSERT_TRUE(assertions.create(PowerAssertionType::PreventUserIdleSystemSleep, QStringLiteral("test")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.inhibitorPipes().size() == 1; }, 10000));
     const QStringList pipes = fake.inhibitorPipes();
-    ASSERT_EQ(pipes.size(), 1);
-    QStringList ours;
-    for (const QString& fd :
-        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System))
-        ours << QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd).section(QLatin1Char('/'), -1);
-    ASSERT_THAT(describe(ours), Contains(pipes[0].toStdString())) << "the test holds the lock";
+    const auto ours = [] {
+        QStringList targets;
+        for (const QString& fd :
+            QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System))
+            targets
+                << QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd).section(QLatin1Char('/'), -1);
+        return targets;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ours().contains(pipes[0]); }, 10000))
+        << "the test holds the lock";
 
     const QString script = writeScript(QStringLiteral("Fds.bash"),
         writeOutput(QStringLiteral("for fd in /proc/$$/fd/*; do readlink $fd || true; done")));

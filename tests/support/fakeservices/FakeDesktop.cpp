@@ -2,6 +2,7 @@
 
 #include <QDBusMetaType>
 #include <QDBusUnixFileDescriptor>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -77,11 +78,30 @@ bool FakeDesktop::handleMessage(const QDBusMessage& message, const QDBusConnecti
             call.arguments << RecordedCall::renderArgument(argument);
         m_calls.push_back(call);
     }
+    const bool control = message.interface() == FakeServicesControl::interface();
+    if (!control && (m_holdReplies || m_options.replyDelayMs > 0))
+        message.setDelayedReply(true);
     const QDBusMessage reply = answer(message);
     if (!message.isReplyRequired())
         return true;
-    connection.send(reply);
+    if (control)
+        connection.send(reply);
+    else
+        sendReply(reply);
     return true;
+}
+
+void FakeDesktop::sendReply(const QDBusMessage& reply)
+{
+    if (m_holdReplies) {
+        m_heldReplies.push_back(reply);
+        return;
+    }
+    if (m_options.replyDelayMs > 0) {
+        QTimer::singleShot(m_options.replyDelayMs, this, [this, reply] { m_connection.send(reply); });
+        return;
+    }
+    m_connection.send(reply);
 }
 
 QDBusMessage FakeDesktop::answer(const QDBusMessage& call)
@@ -147,13 +167,30 @@ QDBusMessage FakeDesktop::answerControl(const QDBusMessage& call)
     if (member == QLatin1String("InhibitorPipes"))
         return call.createReply(inhibitorPipes());
     if (member == QLatin1String("EmitActionInvoked") && arguments.size() == 2) {
-        emitSignal(QStringLiteral("ActionInvoked"), { arguments.at(0).toUInt(), arguments.at(1).toString() });
+        emitSignal(notificationsPath, notificationsInterface, QStringLiteral("ActionInvoked"),
+            { arguments.at(0).toUInt(), arguments.at(1).toString() });
         return call.createReply();
     }
     if (member == QLatin1String("EmitNotificationClosed") && arguments.size() == 2) {
-        emitSignal(
-            QStringLiteral("NotificationClosed"), { arguments.at(0).toUInt(), arguments.at(1).toUInt() });
+        emitSignal(notificationsPath, notificationsInterface, QStringLiteral("NotificationClosed"),
+            { arguments.at(0).toUInt(), arguments.at(1).toUInt() });
         return call.createReply();
+    }
+    if (member == QLatin1String("EmitPrepareForSleep") && arguments.size() == 1) {
+        emitSignal(QStringLiteral("/org/freedesktop/login1"), logindManager,
+            QStringLiteral("PrepareForSleep"), { arguments.at(0).toBool() });
+        return call.createReply();
+    }
+    // Held answers go out in the order of their calls once released.
+    if (member == QLatin1String("HoldReplies") && arguments.size() == 1) {
+        m_holdReplies = arguments.at(0).toBool();
+        return call.createReply();
+    }
+    if (member == QLatin1String("ReleaseHeld")) {
+        const auto held = std::exchange(m_heldReplies, {});
+        for (const QDBusMessage& reply : held)
+            m_connection.send(reply);
+        return call.createReply(quint32(held.size()));
     }
     return unknownMethod(call);
 }
@@ -174,6 +211,8 @@ QDBusMessage FakeDesktop::answerLogind(const QDBusMessage& call)
         return unknownMethod(call);
     if (m_options.logindRefuses)
         return call.createErrorReply(QDBusError::AccessDenied, QStringLiteral("The fake logind refuses."));
+    if (!m_options.logindError.isEmpty() && !inhibitCall)
+        return call.createErrorReply(m_options.logindError, QStringLiteral("The fake logind fails."));
     if (!inhibitCall)
         return call.createReply();
 
@@ -204,7 +243,8 @@ QDBusMessage FakeDesktop::answerNotifications(const QDBusMessage& call)
         return call.createReply(QVariant::fromValue(m_nextNotification++));
     if (member == QLatin1String("CloseNotification")) {
         const quint32 id = call.arguments().value(0).toUInt();
-        emitSignal(QStringLiteral("NotificationClosed"), { id, 3u });
+        emitSignal(
+            notificationsPath, notificationsInterface, QStringLiteral("NotificationClosed"), { id, 3u });
         return call.createReply();
     }
     return unknownMethod(call);
@@ -263,9 +303,10 @@ QStringList FakeDesktop::inhibitorPipes()
     return pipes;
 }
 
-void FakeDesktop::emitSignal(const QString& member, const QVariantList& arguments)
+void FakeDesktop::emitSignal(
+    const QString& path, const QString& interface, const QString& member, const QVariantList& arguments)
 {
-    QDBusMessage signal = QDBusMessage::createSignal(notificationsPath, notificationsInterface, member);
+    QDBusMessage signal = QDBusMessage::createSignal(path, interface, member);
     signal.setArguments(arguments);
     m_connection.send(signal);
 }

@@ -15,6 +15,7 @@ struct FakeDesktopOptions
 {
     bool logind = false;
     bool logindRefuses = false;
+    QString logindError; // the error name of logind's answer to power calls; empty: it obeys
     bool notifications = false;
     bool notificationActions = true;
     bool screenSaver = false;
@@ -23,6 +24,7 @@ struct FakeDesktopOptions
     bool gnome = false;
     bool kde = false;
     bool xfce = false;
+    int replyDelayMs = 0; // every answer but the control interface's goes out this late
 };
 
 // Answers every call of the fake services on one connection, records them, and offers the control
@@ -58,7 +60,9 @@ private:
     void forgetClosedLogindInhibitors();
     QStringList openInhibitors();
     QStringList inhibitorPipes();
-    void emitSignal(const QString& member, const QVariantList& arguments);
+    void emitSignal(
+        const QString& path, const QString& interface, const QString& member, const QVariantList& arguments);
+    void sendReply(const QDBusMessage& reply);
 
     FakeDesktopOptions m_options;
     QDBusConnection m_connection;
@@ -67,4 +71,6 @@ private:
     QMap<quint32, QString> m_cookies; // cookie -> kind of inhibitor
     quint32 m_nextCookie = 41;
     quint32 m_nextNotification = 100;
+    bool m_holdReplies = false;
+    std::vector<QDBusMessage> m_heldReplies;
 };

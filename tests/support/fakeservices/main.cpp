@@ -17,6 +17,9 @@ int main(int argc, char** argv)
     parser.addOptions({
         { QStringLiteral("logind"), QStringLiteral("Play logind.") },
         { QStringLiteral("logind-refuses"), QStringLiteral("Play a logind that refuses every call.") },
+        { QStringLiteral("logind-error"),
+            QStringLiteral("Play a logind that answers power calls with this error."),
+            QStringLiteral("name") },
         { QStringLiteral("notifications"), QStringLiteral("Play a notification server with actions.") },
         { QStringLiteral("notifications-without-actions"),
             QStringLiteral("Play a notification server without the actions capability.") },
@@ -27,12 +30,16 @@ int main(int argc, char** argv)
         { QStringLiteral("gnome"), QStringLiteral("Play the GNOME session manager.") },
         { QStringLiteral("kde"), QStringLiteral("Play the KDE shutdown service.") },
         { QStringLiteral("xfce"), QStringLiteral("Play the Xfce session manager.") },
+        { QStringLiteral("reply-delay-ms"), QStringLiteral("Answer every call this late."),
+            QStringLiteral("milliseconds") },
     });
     parser.process(application);
 
     FakeDesktopOptions options;
     options.logind = parser.isSet(QStringLiteral("logind")) || parser.isSet(QStringLiteral("logind-refuses"));
     options.logindRefuses = parser.isSet(QStringLiteral("logind-refuses"));
+    options.logindError = parser.value(QStringLiteral("logind-error"));
+    options.logind = options.logind || !options.logindError.isEmpty();
     options.notifications = parser.isSet(QStringLiteral("notifications"))
         || parser.isSet(QStringLiteral("notifications-without-actions"));
     options.notificationActions = !parser.isSet(QStringLiteral("notifications-without-actions"));
@@ -43,6 +50,7 @@ int main(int argc, char** argv)
     options.gnome = parser.isSet(QStringLiteral("gnome"));
     options.kde = parser.isSet(QStringLiteral("kde"));
     options.xfce = parser.isSet(QStringLiteral("xfce"));
+    options.replyDelayMs = parser.value(QStringLiteral("reply-delay-ms")).toInt();
 
     QDBusConnection connection = QDBusConnection::sessionBus();
     if (!connection.isConnected()) {
