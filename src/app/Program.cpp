@@ -52,7 +52,8 @@ Program::Program()
     TimerUi::setQuitHandler([this] { m_delegate.terminate(); });
 
     auto quitWhenIdleLater = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &m_delegate, [this] { quitWhenIdle(); });
+    // Later: the window that closed may make the next one (the introduction's Begin does).
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &m_delegate, quitWhenIdleLater);
     m_registry.registryChanged = quitWhenIdleLater;
     Platform::powerActions().setCallsSettledHandler(quitWhenIdleLater);
     Platform::notificationCenter().setDeliveriesSettledHandler(quitWhenIdleLater);

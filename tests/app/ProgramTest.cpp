@@ -1,5 +1,8 @@
 #include "app/Program.h"
 
+#include "app/IntroViewController.h"
+#include "app/IntroWindowController.h"
+
 #include "TestPlatform.h"
 #include "platform/PowerActions.h"
 
@@ -56,6 +59,28 @@ TEST(Program, EndsOnlyOnceNoPowerCallIsInFlight)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(aliveAfterTheLastWindow);
     EXPECT_TRUE(answered);
+}
+
+// Begin closes the introduction, the last window, before it opens the first timer window: Quillet must
+// not end in between.
+TEST(Program, GoesOnFromTheIntroductionToTheFirstTimerWindow)
+{
+    TestPlatform platform;
+    Program program;
+    bool alive = false;
+    QTimer::singleShot(0, [&] {
+        AppDelegate::shared()->introductionWindowController()->viewController()->begin();
+        platform.runLoop->runDue();
+        QTimer::singleShot(0, [&] {
+            alive = true;
+            QApplication::exit(2);
+        });
+    });
+    QTimer::singleShot(10000, [] { QApplication::exit(1); });
+
+    EXPECT_EQ(QApplication::exec(), 2);
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(program.registry().schedulers().size(), 1u);
 }
 
 } // namespace
