@@ -4,6 +4,9 @@
 #include "platform/Platform.h"
 #include "platform/RunLoop.h"
 
+#include <QLineEdit>
+#include <QMouseEvent>
+
 #include <utility>
 
 DatePicker::DatePicker(QWidget* parent)
@@ -18,9 +21,20 @@ DatePicker::DatePicker(QWidget* parent)
         if (!m_settingValue)
             Q_EMIT userChangedValue();
     });
+    lineEdit()->installEventFilter(this);
 }
 
 DatePicker::~DatePicker() = default;
+
+// A click leaves the caret inside a full two-digit field, where every typed digit is refused: the
+// click selects the field instead, so typing replaces it and moves on to the next one.
+bool DatePicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText())
+        setSelectedSection(currentSection());
+    return QDateTimeEdit::eventFilter(watched, event);
+}
 
 QDateTime DatePicker::dateValue() const
 {

@@ -24,6 +24,9 @@ public:
     bool keepAtCurrentDate() const { return m_keepAtCurrentDate; }
     void setKeepAtCurrentDate(bool keep);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     // The user changed the value, by typing or stepping.
     void userChangedValue();
