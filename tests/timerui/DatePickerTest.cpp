@@ -2,8 +2,10 @@
 
 #include "TestPlatform.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -132,6 +134,33 @@ TEST_F(DatePickerTest, AClickSelectsTheFieldUnderItSoTypingReplacesIt)
         EXPECT_EQ(picker.dateValue(), QDateTime(today, c.expected)) << picker.text().toStdString();
     }
     EXPECT_GE(userChanges.count(), 5);
+}
+
+// A blinking caret repaints the large digits twice a second for as long as a window shows.
+TEST(CaretRestTest, TheCaretStopsBlinkingAfterTenSecondsWithoutInputAndBlinksAgainAtTheNext)
+{
+    TestPlatform platform;
+    const int flashTime = QApplication::cursorFlashTime();
+    ASSERT_GT(flashTime, 0);
+    auto picker = std::make_unique<DatePicker>();
+    QPushButton elsewhere;
+
+    platform.advance(DatePicker::caretRestDelay - 1.0);
+    QTest::keyClick(picker.get(), Qt::Key_Up);
+    platform.advance(DatePicker::caretRestDelay - 1.0);
+    EXPECT_EQ(QApplication::cursorFlashTime(), flashTime);
+    platform.advance(2.0);
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+
+    // Any input of the application counts, not only the picker's.
+    QTest::mouseClick(&elsewhere, Qt::LeftButton);
+    EXPECT_EQ(QApplication::cursorFlashTime(), flashTime);
+    platform.advance(DatePicker::caretRestDelay + 1.0);
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+
+    // The flash time is the application's: the last picker to go gives it back.
+    picker.reset();
+    EXPECT_EQ(QApplication::cursorFlashTime(), flashTime);
 }
 
 } // namespace
