@@ -8,7 +8,7 @@
 # Per program and round: start to its first top-level window mapped (the root window's MapNotify, from
 # a timestamp taken at exec), resident and proportional memory 3 s after the map (smaps_rollup), and,
 # SETTLE s after the map, CPU, context switches and wake-ups over IDLE s (bench/idle-sample.sh: perf,
-# else /proc). Quillet is measured three ways: its window shown and nothing running ("quillet"), and
+# else /proc). Quillet is measured two ways: its window shown and nothing running ("quillet"), and
 # with a one-hour countdown started by clicking Start and its window closed ("quillet-timer"). Prints
 # medians with min-max, and the ratios Quillet/peer.
 set -euo pipefail
