@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 
 QUILLET := $(BUILD)/Quillet.app/Contents/MacOS/Quillet
 
-.PHONY: all setup configure build run test bench fuzz screenshots translations format clean
+.PHONY: all setup configure build run test bench bench-peers fuzz screenshots translations format clean
 
 all: build
 
@@ -33,6 +33,11 @@ bench: configure
 	scripts/run-benchmarks.sh $(BUILD)
 	dbus-run-session -- bench/startup.sh $(BUILD)
 	bench/idle-wakeups.sh $(BUILD)
+
+# Quillet beside two Qt shutdown timers from Debian, idle and starting (installs what it needs; about
+# five minutes). Its latest table is in the README.
+bench-peers: build
+	bench/peers.sh $(BUILD)
 
 # Runs the command-language fuzzer for FUZZ_SECONDS. New inputs go to $(FUZZ_BUILD)/corpus, the
 # committed seeds in fuzz/corpus stay as they are; a crash is written to $(FUZZ_BUILD)/.

@@ -1,18 +1,59 @@
 #!/usr/bin/env bash
-# Counts how often an idle Quillet process with a running timer and no open window wakes up: the
-# context switches of its main thread over a quiet stretch of real time.
+# How often an idle Quillet wakes, and the CPU it spends, in its three idle states:
+#   shown    one timer window shown, nothing running
+#   running  one timer running (a one-hour countdown), its window closed
+#   stopped  nothing running, no window shown
+# Each state is a fresh launch of the program's own launch steps (the start-up probe), in dry run, with
+# fresh folders, on a private bus; under its own Xvfb when there is one, else offscreen. The first SETTLE
+# seconds after the launch (the caret's rest included) are not counted; then SECONDS are, by
+# bench/idle-sample.sh (which says what a wake-up is).
+#
+#   bench/idle-wakeups.sh [BUILD] [SECONDS]      (SETTLE=15, STATES="shown running stopped")
 set -euo pipefail
+here=$(dirname "$0")
 build=${1:-build}
-seconds=${2:-20}
-export QT_QPA_PLATFORM=offscreen
-dbus-run-session -- "$build/examples/dry-run-timer" 3600 >/dev/null 2>&1 &
-runner=$!
-sleep 3
-pid=$(pgrep -n -f "$build/examples/dry-run-timer 3600")
-switches() { awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { s += $2 } END { print s }' "/proc/$pid/task/$pid/status"; }
-before=$(switches)
-sleep "$seconds"
-after=$(switches)
-kill "$pid" 2>/dev/null || true
-wait "$runner" 2>/dev/null || true
-awk -v n=$((after - before)) -v s="$seconds" 'BEGIN { printf "idle wake-ups: %d in %d s = %.2f per second\n", n, s, n / s }'
+seconds=${2:-30}
+settle=${SETTLE:-15}
+states=${STATES:-shown running stopped}
+probe="$build/bench/quillet-startup-probe"
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if command -v Xvfb >/dev/null; then
+  display=90
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+  Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+  screen="Xvfb $DISPLAY"
+else
+  export QT_QPA_PLATFORM=offscreen
+  screen="offscreen"
+fi
+export QUILLET_DRY_RUN=1
+
+echo "idle Quillet on $screen: ${seconds} s counted, ${settle} s after the launch"
+for state in $states; do
+  home="$work/$state"
+  mkdir -p "$home"
+  XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
+    dbus-run-session -- sh -c 'echo $$ >"$0"; exec "$@"' "$home/pid" "$probe" --idle "$state" >/dev/null 2>&1 &
+  runner=$!
+  sleep "$settle"
+  pid=$(cat "$home/pid")
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "$state: the program had ended"
+    continue
+  fi
+  read -r wakeups switches cpu method < <("$here/idle-sample.sh" "$pid" "$seconds")
+  kill "$pid" 2>/dev/null || true
+  wait "$runner" 2>/dev/null || true
+  printf '%-8s %6s wake-ups/s  %6s switches/s (all threads)  %5s ms CPU a minute  [%s]\n' \
+    "$state:" "$wakeups" "$switches" "$cpu" "$method"
+done

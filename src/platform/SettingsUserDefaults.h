@@ -19,8 +19,14 @@ public:
 
     QString fileName() const { return m_settings.fileName(); }
 
+    // The lines of an INI text that Quillet cannot read: not a section, comment or key=value, or a value
+    // of a known key that is not of the key's type.
+    static QStringList invalidLines(const QByteArray& content);
+
 private:
+    void keepDamagedFileBeforeFirstWrite();
     void sync();
 
     mutable QSettings m_settings;
+    bool m_checkedBeforeWrite = false;
 };

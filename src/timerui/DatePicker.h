@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class CaretRest;
 class RunLoopTimer;
 
 // The time picker: shows hours, minutes and seconds of a full date and time. It can follow the
@@ -20,15 +21,22 @@ public:
     // Programmatic: sends no userChangedValue.
     void setDateValue(const QDateTime& value);
 
+    // Seconds without input after which the caret stops blinking; it blinks again at the next input.
+    static constexpr double caretRestDelay = 10.0;
+
     // While true the picker shows the current time, refreshed every half second.
     bool keepAtCurrentDate() const { return m_keepAtCurrentDate; }
     void setKeepAtCurrentDate(bool keep);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     // The user changed the value, by typing or stepping.
     void userChangedValue();
 
 private:
+    std::shared_ptr<CaretRest> m_caretRest;
     std::unique_ptr<RunLoopTimer> m_keepTimer;
     bool m_keepAtCurrentDate = false;
     bool m_settingValue = false;

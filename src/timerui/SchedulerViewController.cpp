@@ -116,6 +116,10 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     labelPalette.setColor(
         QPalette::Disabled, QPalette::ButtonText, labelPalette.color(QPalette::Active, QPalette::WindowText));
     m_modeLabel->setPalette(labelPalette);
+    // Refreshed every second: at one size that fits every figure it shows (up to a week ahead in Daily
+    // mode), a new text repaints the label alone instead of laying out the whole window again.
+    m_modeLabel->setText(QStringLiteral("In -888:88:88"));
+    m_modeLabel->setFixedSize(m_modeLabel->sizeHint());
     m_modeLabel->setText(QStringLiteral("At 00:00:00"));
     m_modeLabel->setEnabled(false);
     m_startButton->setText(tr("Start", "Start button"));

@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "TestPlatform.h"
 #include "platform/DefaultsKeys.h"
 #include "platform/SettingsUserDefaults.h"
 
@@ -29,6 +30,13 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    QStringList keptAside() const
+    {
+        return QDir(m_directory.filePath(QStringLiteral("Vendane")))
+            .entryList({ QStringLiteral("Quillet.conf.bad-*") }, QDir::Files);
+    }
+
+    TestPlatform platform;
     QTemporaryDir m_directory;
 };
 
@@ -59,25 +67,71 @@ TEST_F(SettingsFileTest, ValueIsOnDiskWhenTheSetterReturns)
     EXPECT_EQ(other.get(DefaultsKeys::appIdentifier), QStringLiteral("ABC"));
 }
 
-TEST_F(SettingsFileTest, GarbageLinesAreSkippedAndValidKeysSurviveAWrite)
+// The write that drops the lines QSettings could not read is preceded by a copy of the file as it was.
+TEST_F(SettingsFileTest, AFileWithUnreadableLinesIsKeptAsideBeforeTheFirstWriteAndValidKeysSurvive)
 {
-    writeFile("[General]\n"
-              "secondsBeforeNotification=60\n"
-              "this line is garbage\n"
-              "\x01\x02\xff\xfe\n"
-              "showStatusBarItem=true\n"
-              "preventDisplaySleep=banana\n"
-              "=no key\n");
+    const QByteArray damaged = "[General]\n"
+                               "secondsBeforeNotification=60\n"
+                               "this line is garbage\n"
+                               "\x01\x02\xff\xfe\n"
+                               "showStatusBarItem=true\n"
+                               "preventDisplaySleep=banana\n"
+                               "=no key\n";
+    writeFile(damaged);
     SettingsUserDefaults defaults(path());
     EXPECT_EQ(defaults.get(DefaultsKeys::secondsBeforeNotification), 60);
     EXPECT_TRUE(defaults.get(DefaultsKeys::showStatusBarItem));
     EXPECT_FALSE(defaults.get(DefaultsKeys::preventDisplaySleep));
+    EXPECT_TRUE(keptAside().isEmpty()) << "reading alone changes nothing";
 
+    platform.advance(5.0);
     defaults.set(DefaultsKeys::alreadyLaunched, true);
+    defaults.set(DefaultsKeys::startAtLogin, true);
+    const QString asideName
+        = QStringLiteral("Quillet.conf.bad-") + platform.now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    EXPECT_EQ(keptAside(), QStringList { asideName });
+    QFile aside(m_directory.filePath(QStringLiteral("Vendane/") + asideName));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), damaged);
+    ASSERT_EQ(platform.log->system.size(), 1);
+    EXPECT_TRUE(platform.log->system.first().contains(asideName))
+        << platform.log->system.first().toStdString();
+
     SettingsUserDefaults reread(path());
     EXPECT_EQ(reread.get(DefaultsKeys::secondsBeforeNotification), 60);
     EXPECT_TRUE(reread.get(DefaultsKeys::showStatusBarItem));
     EXPECT_TRUE(reread.get(DefaultsKeys::alreadyLaunched));
+}
+
+TEST_F(SettingsFileTest, AReadableFileIsNotKeptAside)
+{
+    writeFile("; written by hand\n[General]\nalreadyLaunched=true\nsecondsBeforeNotification= 45\n"
+              "appIdentifier=\"a b=c\"\nsomeoneElsesKey=maybe\n\n[Other]\nalreadyLaunched=maybe\n");
+    SettingsUserDefaults defaults(path());
+    defaults.removeAll();
+    EXPECT_TRUE(keptAside().isEmpty());
+    EXPECT_TRUE(platform.log->system.isEmpty());
+}
+
+// One bad line is enough: a mistyped value of a known key would otherwise reset what it guards.
+TEST_F(SettingsFileTest, InvalidLinesAreThoseQuilletCannotRead)
+{
+    const struct
+    {
+        const char* content;
+        QStringList invalid;
+    } cases[] = {
+        { "[General]\nalreadyLaunched=maybe\n", { QStringLiteral("alreadyLaunched=maybe") } },
+        { "secondsBeforeNotification=thirty\nstartAtLogin=0\n",
+            { QStringLiteral("secondsBeforeNotification=thirty") } },
+        { "[General\nappIdentifier=x\n", { QStringLiteral("[General") } },
+        { "just words\n=1\n", { QStringLiteral("just words"), QStringLiteral("=1") } },
+        { "appIdentifier=a\\\n  b\nshowStatusBarItem=TRUE\n", {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        EXPECT_EQ(SettingsUserDefaults::invalidLines(c.content), c.invalid);
+    }
 }
 
 TEST_F(SettingsFileTest, RemoveAllRemovesUnknownKeysToo)

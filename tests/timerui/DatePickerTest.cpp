@@ -2,7 +2,10 @@
 
 #include "TestPlatform.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,6 +81,86 @@ TEST_F(DatePickerTest, SteppingStopsAtTheEndsOfTheDay)
         EXPECT_EQ(picker.dateValue(), value);
     }
     EXPECT_EQ(userChanges.count(), 0);
+}
+
+// Typing after a single click replaces the field under it and goes on to the next field, as the README
+// says; before, the caret sat inside the field and every digit was refused.
+TEST_F(DatePickerTest, AClickSelectsTheFieldUnderItSoTypingReplacesIt)
+{
+    picker.setLocale(QLocale(QStringLiteral("en_GB")));
+    QFont large = picker.font();
+    large.setPointSize(28);
+    picker.setFont(large);
+    picker.resize(picker.sizeHint().width() + 40, picker.sizeHint().height());
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    auto* edit = picker.findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    const QDate today = platform.now().date();
+
+    // Points inside each field: the middle of its two digits in the line edit.
+    auto pointIn = [&](QDateTimeEdit::Section section) {
+        picker.setSelectedSection(section);
+        const int first = edit->selectionStart();
+        edit->setCursorPosition(first);
+        const int left = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        edit->setCursorPosition(first + 2);
+        const int right = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        edit->deselect();
+        return QPoint((left + right) / 2 + 1, edit->height() / 2);
+    };
+    const QPoint hour = pointIn(QDateTimeEdit::HourSection);
+    const QPoint minute = pointIn(QDateTimeEdit::MinuteSection);
+    const QPoint second = pointIn(QDateTimeEdit::SecondSection);
+
+    const struct
+    {
+        QPoint at;
+        QString typed;
+        QTime expected;
+    } cases[] = {
+        { hour, QStringLiteral("07"), QTime(7, 0, 0) },
+        { minute, QStringLiteral("45"), QTime(0, 45, 0) },
+        { second, QStringLiteral("30"), QTime(0, 0, 30) },
+        { hour, QStringLiteral("1230"), QTime(12, 30, 0) },
+        { minute, QStringLiteral("0515"), QTime(0, 5, 15) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        picker.setDateValue(QDateTime(today, QTime(0, 0, 0)));
+        picker.clearFocus();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, c.at);
+        QTest::keyClicks(&picker, c.typed);
+        EXPECT_EQ(picker.dateValue(), QDateTime(today, c.expected)) << picker.text().toStdString();
+    }
+    EXPECT_GE(userChanges.count(), 5);
+}
+
+// A blinking caret repaints the large digits twice a second for as long as a window shows.
+TEST(CaretRestTest, TheCaretStopsBlinkingAfterTenSecondsWithoutInputAndBlinksAgainAtTheNext)
+{
+    TestPlatform platform;
+    const int flashTime = QApplication::cursorFlashTime();
+    ASSERT_GT(flashTime, 0);
+    auto picker = std::make_unique<DatePicker>();
+    QPushButton elsewhere;
+
+    platform.advance(DatePicker::caretRestDelay - 1.0);
+    QTest::keyClick(picker.get(), Qt::Key_Up);
+    platform.advance(DatePicker::caretRestDelay - 1.0);
+    EXPECT_EQ(QApplication::cursorFlashTime(), flashTime);
+    platform.advance(2.0);
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+
+    // Any input of the application counts, not only the picker's.
+    QTest::mouseClick(&elsewhere, Qt::LeftButton);
+    EXPECT_EQ(QApplication::cursorFlashTime(), flashTime);
+    platform.advance(DatePicker::caretRestDelay + 1.0);
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+
+    // The flash time is the application's: the last picker to go gives it back.
+    picker.reset();
+    EXPECT_EQ(QApplication::cursorFlashTime(), flashTime);
 }
 
 } // namespace

@@ -71,6 +71,43 @@ TEST_F(TimerWindowControllerTest, ClosingTheWindowOfAStoppedTimerForgetsIt)
     EXPECT_EQ(platform.powerActions->performed.size(), 1u);
 }
 
+// The label changes every second while a window shows: laying out the whole window for each new text
+// was most of what an idle window cost.
+TEST_F(TimerWindowControllerTest, TheModeLabelRefreshRepaintsTheLabelWithoutLayingOutTheWindow)
+{
+    const Window window = open();
+    QMainWindow* shown = window.controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    QCoreApplication::processEvents();
+    QPushButton* label = window.view->modeLabel();
+    const QRect geometry = label->geometry();
+
+    struct LayoutRequests : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    window.view->installEventFilter(&requests);
+    shown->installEventFilter(&requests);
+
+    const QString before = label->text();
+    platform.advance(3.0);
+    QCoreApplication::processEvents();
+    EXPECT_NE(label->text(), before);
+    EXPECT_EQ(requests.count, 0);
+    EXPECT_EQ(label->geometry(), geometry);
+
+    // The widest figures still fit: a week ahead in Daily mode, and a countdown's clock time.
+    for (const QString& text : { QStringLiteral("In 167:59:59"), QStringLiteral("At 23:59:59") }) {
+        label->setText(text);
+        EXPECT_LE(label->sizeHint().width(), label->width()) << text.toStdString();
+    }
+}
+
 TEST_F(TimerWindowControllerTest, MainMenuMakesNewTimersOfEachMode)
 {
     const Window window = open();
