@@ -179,9 +179,11 @@ void SchedulerViewController::showEvent(QShowEvent* event)
 void SchedulerViewController::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // Nothing to show while hidden: an idle program with closed windows wakes only for its timers.
+    // Nothing to show while hidden: an idle program with closed windows wakes only for its timers. A
+    // run missed meanwhile is the execution check's to report, a minute late at most.
     m_modeLabelTimer.reset();
     m_countdownTimer.reset();
+    m_failsafeTimer.reset();
 }
 
 void SchedulerViewController::viewWillAppear()
@@ -193,8 +195,16 @@ void SchedulerViewController::viewWillAppear()
         timerDidChangeAction(*m_scheduler->actionType());
     setModeLabel();
     m_modeLabelTimer = Platform::runLoop().repeating(modeLabelInterval, [this] { setModeLabel(); });
-    if (m_scheduler->isRunning())
+    if (m_scheduler->isRunning()) {
         startCountdownIfNeeded();
+        startFailsafeIfNeeded();
+    }
+}
+
+void SchedulerViewController::startFailsafeIfNeeded()
+{
+    if (!m_failsafeTimer && isVisible())
+        startFailsafeIfNeeded();
 }
 
 void SchedulerViewController::updateStartButtonEnabling()

@@ -76,6 +76,7 @@ private:
     void updateStartButtonEnabling();
     void applyModeState(TimerMode mode);
     void startCountdownIfNeeded();
+    void startFailsafeIfNeeded();
     void refreshCountdown();
     void failsafeTick();
     void setModeButtonEnabled(bool enabled);

@@ -68,6 +68,19 @@ TEST_F(MissedRunTest, RepeatAndDailyGoOnWithTheirNextRun)
     EXPECT_THAT(platform.powerActions->performed, ElementsAre(PowerAction::Sleep));
 }
 
+// A run that cannot happen (its script's record is gone) is reported within a minute also when no
+// window watches the timer.
+TEST_F(MissedRunTest, RunThatCannotHappenIsReportedWithoutAWindow)
+{
+    auto timer = startCountdown(TimerMode::Relative, 10, ActionsList::Script(QStringLiteral("gone")));
+    platform.advance(70);
+    EXPECT_TRUE(timer->isRunning());
+    platform.advance(1);
+    EXPECT_THAT(deliveredTexts(*platform.notifications),
+        ElementsAre(QStringLiteral("Action Script did not executed, sorry")));
+    EXPECT_FALSE(timer->isRunning());
+}
+
 // An idle Quillet does not wake: the check runs only while a timer runs.
 TEST_F(MissedRunTest, CheckRunsOnlyWhileATimerRuns)
 {
