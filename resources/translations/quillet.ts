@@ -41,6 +41,34 @@
     </message>
 </context>
 <context>
+    <name>AppDelegate</name>
+    <message>
+        <source>1 timer is running. Quit anyway?</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 timers are running. Quit anyway?</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They will be offered again at the next start.</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppleScript</name>
     <message>
         <source>The script</source>
@@ -181,9 +209,83 @@
     </message>
 </context>
 <context>
+    <name>IntroViewController</name>
+    <message>
+        <source>Welcome to Quillet</source>
+        <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down, restart, suspend or log out after a countdown, at a clock time, again and again, or on chosen days; or run one of your scripts.</source>
+        <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NoticeWindow</name>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillet is running but does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreOffer</name>
+    <message>
+        <source>Restore timers</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are some timers that didn&apos;t finished last time and are still valid, do you want to continue running them? (After 60 seconds the timers will start automatically)</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreTableCellView</name>
+    <message>
+        <source>New Timer</source>
+        <comment>Running timers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreViewController</name>
+    <message>
+        <source>New Timer</source>
+        <comment>Running timers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No running timers</source>
+        <comment>Running timers</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -196,6 +298,14 @@
     </message>
     <message>
         <source>+10 min</source>
+        <comment>Notifiation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerController</name>
+    <message>
+        <source>Quillet could not run the script %1: %2</source>
         <comment>Notifiation</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -328,6 +438,67 @@
     <message>
         <source>Quit</source>
         <comment>Main menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarMenu</name>
+    <message>
+        <source>Quillet</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Timer</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Repeating Timer</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Absolute Timer</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Daily Timer</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Timers…</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Quillet</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerMenu</name>
+    <message>
+        <source>Timers</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Timer</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefab</source>
+        <comment>Status menu</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
