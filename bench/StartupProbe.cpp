@@ -1,12 +1,16 @@
 // quillet-startup-probe N: launches Quillet as its main() does, opens N timer windows in all, reports
 // the resident memory once they are drawn, and ends. bench/startup.sh times it.
 //
+// quillet-startup-probe --restore N: the same launch with N running timers' records left behind and the
+// status item on: it reports once the restore alert, the launch's first window, runs, and ends.
+//
 // quillet-startup-probe --idle shown|running|stopped: launches Quillet and stays in one idle state for
 // bench/idle-wakeups.sh: its window shown and nothing running; a one-hour countdown running and its
 // window closed; or nothing running and the window hidden (Quillet would end there, unless something
 // else keeps it, such as a status item).
 #include "app/Program.h"
 #include "engine/Scheduler.h"
+#include "persistence/RecordStore.h"
 #include "platform/DefaultsKeys.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
@@ -20,6 +24,8 @@
 
 #include <QApplication>
 #include <QFile>
+
+#include <cstdlib>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -53,6 +59,34 @@ int stayIdle(Program& program, const QByteArray& state)
     return QApplication::exec();
 }
 
+void reportMemory(const QString& what)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            Log::out(QStringLiteral("probe: %1, %2").arg(what, QString::fromLatin1(line.simplified())));
+    }
+}
+
+// Leaves `count` running timers' records, as a quit with running timers does.
+void leaveRecords(int count)
+{
+    auto store = RecordStore::open();
+    if (!store)
+        return;
+    (void)store->write([&](RecordWrite& write) {
+        for (int i = 0; i < count; ++i) {
+            SchedulerCache record;
+            record.mode = 1;
+            record.action = 2;
+            record.executeAt = Platform::now().addSecs(3600 + i);
+            write.add(record);
+        }
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -62,21 +96,25 @@ int main(int argc, char* argv[])
     ScopedPlatform platform(LinuxPlatform::services());
     // A later launch, which opens a timer window; the first one shows the introduction.
     Platform::defaults().set(DefaultsKeys::alreadyLaunched, true);
+
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--restore" && argc > 2) {
+        // The restore alert is the launch's first window: report once it runs, and end there.
+        const int records = std::max(1, QByteArray(argv[2]).toInt());
+        leaveRecords(records);
+        Platform::defaults().set(DefaultsKeys::showStatusBarItem, true);
+        QTimer::singleShot(0, [records] {
+            reportMemory(QStringLiteral("restore alert for %1 timers, status item on").arg(records));
+            std::_Exit(0);
+        });
+    }
     Program program;
-    if (argc > 2 && QByteArray(argv[1]) == "--idle")
+    if (mode == "--idle" && argc > 2)
         return stayIdle(program, argv[2]);
-    const int windows = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 1;
+    const int windows = argc > 1 ? std::max(1, mode.toInt()) : 1;
     for (int i = 1; i < windows; ++i)
         program.registry().newTimer();
     QApplication::processEvents();
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                Log::out(QStringLiteral("probe: %1 windows, %2")
-                             .arg(windows)
-                             .arg(QString::fromLatin1(line.simplified())));
-        }
-    }
+    reportMemory(QStringLiteral("%1 windows").arg(windows));
     return 0;
 }

@@ -66,6 +66,11 @@ launch() {
   local name=$1 dir="$work/$1"
   shift
   rm -rf "$dir" && mkdir -p "$dir/home"
+  # Quillet's later launches open a timer window; its first one shows the introduction instead.
+  if [ "$name" = quillet ] || [ "$name" = quillet-timer ]; then
+    mkdir -p "$dir/home/config/Vendane"
+    printf '[General]\nalreadyLaunched=true\n' >"$dir/home/config/Vendane/Quillet.conf"
+  fi
   local maps_before
   maps_before=$(wc -l <"$work/maps")
   HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/config" XDG_DATA_HOME="$dir/home/data" \

@@ -25,3 +25,15 @@ median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p"
 echo "start to first window: median ${median} ms over ${runs} runs (${times[*]})"
 probe 1
 probe 10
+
+# The launch with ten running timers' records left behind and the status item on: start to the restore
+# alert, its first window, each run with a store of its own.
+times=()
+for i in $(seq "$runs"); do
+  start=$(date +%s%N)
+  XDG_DATA_HOME="$home/restore$i" "$probe_binary" --restore 10 >/dev/null 2>&1
+  times+=($(( ($(date +%s%N) - start) / 1000000 )))
+done
+median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
+echo "start to the restore alert, 10 records, status item on: median ${median} ms over ${runs} runs (${times[*]})"
+XDG_DATA_HOME="$home/restore-memory" dbus-run-session -- "$probe_binary" --restore 10 2>/dev/null | sed -n 's/^probe: //p'
