@@ -19,8 +19,8 @@
 namespace {
 
 const QString service = QStringLiteral("com.Vendane.Quillet");
-const QRegularExpression uuidLine(
-    QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\n$"));
+#define UUID_LINE "^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\n$"
+const QRegularExpression uuidLine(QStringLiteral(UUID_LINE));
 
 struct Result
 {
@@ -131,11 +131,10 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
         { { "sleep", "in", "5x" }, 1, "^$", "^quillet: 5x is not a length" },
         { { "logout", "daily", "22:30", "someday" }, 1, "^$", "^quillet: someday is not a day" },
         { { "run", "Missing.bash", "in", "1h" }, 1, "^$", "^quillet: there is no script Missing.bash" },
-        { { "sleep", "in", "10m" }, 0, uuidLine.pattern().toLatin1().constData(), "^$" },
-        { { "shutdown", "at", "23:00" }, 0, uuidLine.pattern().toLatin1().constData(), "^$" },
-        { { "restart", "every", "2h" }, 0, uuidLine.pattern().toLatin1().constData(), "^$" },
-        { { "logout", "daily", "22:30", "mon,tue,wed,thu,fri" }, 0, uuidLine.pattern().toLatin1().constData(),
-            "^$" },
+        { { "sleep", "in", "10m" }, 0, UUID_LINE, "^$" },
+        { { "shutdown", "at", "23:00" }, 0, UUID_LINE, "^$" },
+        { { "restart", "every", "2h" }, 0, UUID_LINE, "^$" },
+        { { "logout", "daily", "22:30", "mon,tue,wed,thu,fri" }, 0, UUID_LINE, "^$" },
         { { "list" }, 0, "^ID +ACTION +MODE +TIME LEFT\\n(?:.*\\n){5}$", "^$" }, // and the window's timer
         { { "list" }, 0, "\\n[0-9A-F]{8}  Sleep +Relative  00:(?:09:5\\d|10:00)\\n", "^$" },
         { { "list" }, 0, "\\n[0-9A-F]{8}  - +Relative  idle\\n", "^$" },
