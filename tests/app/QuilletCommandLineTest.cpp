@@ -121,6 +121,7 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
     } cases[] = {
         { { "--version" }, 0, "^Quillet 0\\.1\\.0\\n$", "^$" },
         { { "--help" }, 0, "quillet ACTION in LENGTH", "^$" },
+        { { "--background" }, 0, "^$", "" }, // one runs already: nothing to show
         { { "slep", "in", "10s" }, 2, "^$", "^quillet: slep is not a command\\n" },
         { { "sleep", "in" }, 2, "^$", "^quillet: in takes a length\\n" },
         { { "sleep", "soon", "10m" }, 2, "^$", "^quillet: say when" },
@@ -153,6 +154,8 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
             << qPrintable(command) << " said:\n"
             << qPrintable(result.err);
     }
+
+    EXPECT_FALSE(quillet.readAll().contains("Reopened by a later start")) << "--background opens nothing";
 
     // What scripts read: the same timers, whole.
     const Result json = run({ QStringLiteral("list"), QStringLiteral("--json") });
