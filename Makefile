@@ -39,17 +39,27 @@ bench: configure
 bench-peers: build
 	bench/peers.sh $(BUILD)
 
-# Runs the command-language fuzzer for FUZZ_SECONDS. New inputs go to $(FUZZ_BUILD)/corpus, the
-# committed seeds in fuzz/corpus stay as they are; a crash is written to $(FUZZ_BUILD)/.
+# Runs the fuzzers for FUZZ_SECONDS each: the command language's (AppleScript) and the timer words'
+# (TimerArguments); FUZZER=<name> runs one. New inputs go to $(FUZZ_BUILD)/corpus-<name>, the committed
+# seeds stay as they are; a crash is written to $(FUZZ_BUILD)/.
+FUZZER ?= AppleScript TimerArguments
+FUZZ_SEEDS_AppleScript := fuzz/corpus
+FUZZ_SEEDS_TimerArguments := fuzz/timer-arguments-corpus
+FUZZ_DICT_AppleScript := -dict=fuzz/AppleScript.dict
 fuzz:
 	@scripts/setup.sh fuzz
 	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DQUILLET_FUZZ=ON -DQUILLET_BUILD_TESTS=OFF -DQUILLET_BUILD_BENCHMARKS=OFF >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target AppleScriptFuzzer
-	@mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/fuzz/AppleScriptFuzzer -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/AppleScript.dict \
-	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addsuffix Fuzzer,$(FUZZER))
+	@set -e; for name in $(FUZZER); do \
+	  case $$name in AppleScript) seeds="$(FUZZ_SEEDS_AppleScript)"; dict="$(FUZZ_DICT_AppleScript)";; \
+	    *) seeds="$(FUZZ_SEEDS_TimerArguments)"; dict="";; esac; \
+	  mkdir -p $(FUZZ_BUILD)/corpus-$$name; \
+	  echo "$(FUZZ_BUILD)/fuzz/$${name}Fuzzer -max_total_time=$(FUZZ_SECONDS)"; \
+	  $(FUZZ_BUILD)/fuzz/$${name}Fuzzer -max_total_time=$(FUZZ_SECONDS) $$dict \
+	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus-$$name $$seeds; \
+	done
 
 # The README's pictures of the timer windows, taken offscreen with the real widgets.
 screenshots: configure

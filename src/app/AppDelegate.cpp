@@ -134,6 +134,8 @@ void AppDelegate::applicationDidFinishLaunching()
         RestoreOffer::offer(records, *m_registry);
         return;
     }
+    if (!m_opensFirstWindow)
+        return;
     if (Platform::defaults().get(DefaultsKeys::alreadyLaunched)) {
         openNewTimerWindow(*m_registry);
     } else if (IntroWindowController* introduction = introductionWindowController()) {

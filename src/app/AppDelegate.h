@@ -32,6 +32,9 @@ public:
     // item when wanted; then the first-launch settings, the clients, the old records, and the first
     // window: the restore offer, the introduction, or a new timer window.
     void applicationWillFinishLaunching();
+    // Started in the background, Quillet opens neither the introduction nor a new timer window; the
+    // restore offer still comes.
+    void setOpensFirstWindow(bool opens) { m_opensFirstWindow = opens; }
     void applicationDidFinishLaunching();
 
     // A later start of Quillet with no URL: with no window visible the running-timers window shows.
@@ -52,4 +55,5 @@ private:
     QPointer<StatusBarMenu> m_statusBarMenu;
     std::unique_ptr<IntroWindowController> m_introductionWindowController;
     std::unique_ptr<RestoreWindowController> m_restoreWindowController;
+    bool m_opensFirstWindow = true;
 };

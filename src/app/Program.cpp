@@ -9,11 +9,19 @@
 #include "platform/PowerActions.h"
 #include "platform/RunLoop.h"
 #include "platform/Storyboard.h"
+#include "platform/TimerAutomationService.h"
 #include "timerui/TimerUi.h"
 
 #include <QApplication>
 
 #include <cstdio>
+
+namespace {
+
+// Long enough for the command line that started the program to find it and call.
+constexpr double backgroundGrace = 30.0;
+
+} // namespace
 
 void Program::describeApplication()
 {
@@ -30,6 +38,9 @@ std::optional<int> Program::handOverToRunningInstance(const QStringList& argumen
     ApplicationInstance& instance = Platform::applicationInstance();
     if (instance.claim() != ApplicationInstance::Claim::Secondary)
         return std::nullopt;
+    // The command line found the instance there already: nothing to show.
+    if (arguments.contains(QStringLiteral("--background")))
+        return 0;
     QString url;
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(QLatin1String("quillet:")))
@@ -44,8 +55,9 @@ std::optional<int> Program::handOverToRunningInstance(const QStringList& argumen
     return 0;
 }
 
-Program::Program()
-    : m_delegate(m_registry, m_statusBarMenu)
+Program::Program(bool background)
+    : m_automation(m_registry, Platform::timerAutomation())
+    , m_delegate(m_registry, m_statusBarMenu)
 {
     TimerUi::registerControllers(Platform::storyboard());
     AppUi::registerControllers(Platform::storyboard());
@@ -62,13 +74,14 @@ Program::Program()
     QObject::connect(&m_statusBarMenu, &StatusBarMenu::runningTimersRequested, &m_delegate,
         [this] { m_delegate.applicationShouldHandleReopen(false); });
 
+    m_delegate.setOpensFirstWindow(!background);
     m_delegate.applicationWillFinishLaunching();
     m_delegate.applicationDidFinishLaunching();
     Log::out(
         QStringLiteral("Quillet %1: settings %2, store %3, error log %4")
             .arg(Bundle::version(), Bundle::settingsFile(), Bundle::storeFile(), Bundle::errorLogFile()));
     // A launch may end with nothing to show (no timer restored, no store).
-    Platform::runLoop().after(0, [this] { quitWhenIdle(); });
+    Platform::runLoop().after(background ? backgroundGrace : 0, [this] { quitWhenIdle(); });
 }
 
 Program::~Program()

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/StatusBarMenu.h"
+#include "app/TimerAutomationHandler.h"
 #include "engine/SchedulerController.h"
 
 #include <QStringList>
@@ -21,8 +22,9 @@ public:
     // or a reopen. Gives the exit status when this process is not the instance, nothing when it is.
     static std::optional<int> handOverToRunningInstance(const QStringList& arguments);
 
-    // Runs the launch sequence.
-    Program();
+    // Runs the launch sequence. In the background (`--background`, as the command line starts it) no
+    // first window opens, and the program waits a while for the call that it was started for.
+    explicit Program(bool background = false);
     ~Program();
 
     SchedulerController& registry() { return m_registry; }
@@ -32,6 +34,7 @@ private:
     void quitWhenIdle();
 
     SchedulerController m_registry;
+    TimerAutomationHandler m_automation;
     StatusBarMenu m_statusBarMenu;
     AppDelegate m_delegate;
 };

@@ -128,8 +128,10 @@ Expected<void, TimerError> Scheduler::schedule()
     m_isRunning = true;
     if (m_delegate)
         m_delegate->timerDidStart();
-    if (SchedulerController* registry = SchedulerController::shared())
+    if (SchedulerController* registry = SchedulerController::shared()) {
         registry->addTimerWithScheduler(shared_from_this());
+        registry->schedulerDidStart(*this);
+    }
     if (auto prevented = m_sleepManager->preventSleep(false); !prevented)
         Log::out(sleepManagerErrorDescription(prevented.error()));
     return {};
@@ -214,8 +216,10 @@ void Scheduler::stopWithUser(bool user)
     if (final) {
         m_isRunning = false;
         m_action.reset();
-        if (SchedulerController* registry = SchedulerController::shared())
+        if (SchedulerController* registry = SchedulerController::shared()) {
             registry->removeTimerWithId(m_id);
+            registry->schedulerDidStop(m_id, user && !m_isReseting);
+        }
         if (m_windowController && !m_windowController->isWindowVisible())
             discardUnreachableWindow();
     }

@@ -24,6 +24,7 @@ SchedulerController* sharedController = nullptr;
 } // namespace
 
 TimerControllerDelegate::~TimerControllerDelegate() = default;
+SchedulerObserver::~SchedulerObserver() = default;
 
 SchedulerController::SchedulerController()
 {
@@ -83,6 +84,28 @@ void SchedulerController::addTimerWithScheduler(const std::shared_ptr<Scheduler>
         delegate->timerControllerDidAddScheduler(scheduler);
     if (registryChanged)
         registryChanged();
+}
+
+void SchedulerController::addObserver(SchedulerObserver* observer)
+{
+    m_observers.push_back(observer);
+}
+
+void SchedulerController::removeObserver(SchedulerObserver* observer)
+{
+    std::erase(m_observers, observer);
+}
+
+void SchedulerController::schedulerDidStart(const Scheduler& scheduler)
+{
+    for (SchedulerObserver* observer : std::vector(m_observers))
+        observer->schedulerDidStart(scheduler);
+}
+
+void SchedulerController::schedulerDidStop(const QString& id, bool user)
+{
+    for (SchedulerObserver* observer : std::vector(m_observers))
+        observer->schedulerDidStop(id, user);
 }
 
 void SchedulerController::removeTimerWithId(const QString& id)
@@ -219,6 +242,8 @@ void SchedulerController::execute(Scheduler& scheduler)
         }
         break;
     }
+    for (SchedulerObserver* observer : std::vector(m_observers))
+        observer->schedulerDidExecute(scheduler);
     if (const auto delegate = action->delegate.lock())
         delegate->actionDidStop();
 }

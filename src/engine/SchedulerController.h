@@ -24,6 +24,18 @@ public:
     virtual void timerControllerDidAddScheduler(const std::shared_ptr<Scheduler>& scheduler) = 0;
 };
 
+// Told of every run's start, execution and end, whichever part caused them: for those that follow the
+// timers without a window of their own.
+class SchedulerObserver
+{
+public:
+    virtual ~SchedulerObserver();
+    virtual void schedulerDidStart(const Scheduler& scheduler) = 0;
+    virtual void schedulerDidExecute(const Scheduler& scheduler) = 0;
+    // A final stop; `user` is false for the stop that ends a run for its re-arm under a new id.
+    virtual void schedulerDidStop(const QString& id, bool user) = 0;
+};
+
 // The one registry of timers, by id. It makes timers, closes out those whose windows close, and, while
 // a timer runs, once a second executes the running timers that are due.
 class SchedulerController
@@ -73,6 +85,11 @@ public:
     void windowWillClose(const std::shared_ptr<Scheduler>& scheduler);
 
     TimerControllerDelegate* delegate = nullptr;
+    void addObserver(SchedulerObserver* observer);
+    void removeObserver(SchedulerObserver* observer);
+    // From the timers: what the observers are told.
+    void schedulerDidStart(const Scheduler& scheduler);
+    void schedulerDidStop(const QString& id, bool user);
     // Called after every registration and removal; the program uses it to end when nothing is left.
     std::function<void()> registryChanged;
 
@@ -85,4 +102,5 @@ private:
 
     Schedulers m_schedulers;
     std::unique_ptr<RunLoopTimer> m_checkTimer;
+    std::vector<SchedulerObserver*> m_observers;
 };

@@ -11,6 +11,7 @@
 #include "platform/RunLoop.h"
 #include "platform/ScriptTasks.h"
 #include "platform/Storyboard.h"
+#include "platform/TimerAutomationService.h"
 #include "platform/UpdateClient.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
@@ -101,6 +102,10 @@ Workspace& Platform::workspace()
 ApplicationInstance& Platform::applicationInstance()
 {
     return required(current().applicationInstance, "ApplicationInstance");
+}
+TimerAutomationService& Platform::timerAutomation()
+{
+    return required(current().timerAutomation, "TimerAutomationService");
 }
 
 QDateTime Platform::now()

@@ -15,6 +15,7 @@ class PowerAssertions;
 class RunLoop;
 class ScriptTasks;
 class Storyboard;
+class TimerAutomationService;
 class UpdateClient;
 class UserDefaults;
 class Workspace;
@@ -36,6 +37,7 @@ struct PlatformServices
     std::shared_ptr<Storyboard> storyboard;
     std::shared_ptr<Workspace> workspace;
     std::shared_ptr<ApplicationInstance> applicationInstance;
+    std::shared_ptr<TimerAutomationService> timerAutomation;
 };
 
 class Platform
@@ -60,6 +62,7 @@ public:
     static Storyboard& storyboard();
     static Workspace& workspace();
     static ApplicationInstance& applicationInstance();
+    static TimerAutomationService& timerAutomation();
 
     // The clock's now: the moment that every rule of Quillet reads.
     static QDateTime now();

@@ -5,6 +5,8 @@
 #include "platform/PowerAssertions.h"
 #include "platform/ScriptTasks.h"
 #include "platform/Storyboard.h"
+#include "platform/TimerAutomation.h"
+#include "platform/TimerAutomationService.h"
 #include "platform/Workspace.h"
 
 NotificationCenter::~NotificationCenter() = default;
@@ -16,6 +18,8 @@ Alerts::~Alerts() = default;
 Workspace::~Workspace() = default;
 ApplicationInstance::~ApplicationInstance() = default;
 StoryboardController::~StoryboardController() = default;
+TimerAutomation::~TimerAutomation() = default;
+TimerAutomationService::~TimerAutomationService() = default;
 
 QString powerActionName(PowerAction action)
 {

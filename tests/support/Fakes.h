@@ -8,6 +8,7 @@
 #include "platform/PowerActions.h"
 #include "platform/PowerAssertions.h"
 #include "platform/ScriptTasks.h"
+#include "platform/TimerAutomationService.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
 
@@ -169,4 +170,22 @@ public:
 
     Claim claimed = Claim::Primary;
     QStringList handedOver;
+};
+
+// Keeps what the timers did, as "started <id>", "executed <id> <action>", "stopped <id> by user" or
+// "stopped <id>".
+class RecordingTimerAutomation final : public TimerAutomationService
+{
+public:
+    void timerStarted(const QString& id) override { events << QStringLiteral("started ") + id; }
+    void timerStopped(const QString& id, bool byUser) override
+    {
+        events << QStringLiteral("stopped ") + id + (byUser ? QStringLiteral(" by user") : QString());
+    }
+    void timerExecuted(const QString& id, const QString& action) override
+    {
+        events << QStringLiteral("executed ") + id + QLatin1Char(' ') + action;
+    }
+
+    QStringList events;
 };

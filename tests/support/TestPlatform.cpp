@@ -22,6 +22,7 @@ TestPlatform::TestPlatform(const QDateTime& start)
     , storyboard(std::make_shared<Storyboard>())
     , workspace(std::make_shared<FakeWorkspace>())
     , applicationInstance(std::make_shared<FakeApplicationInstance>())
+    , timerAutomation(std::make_shared<RecordingTimerAutomation>())
 {
     ObjectStore::closeAll();
     ObjectStore::setDefaultConfiguration({ storePath(), {}, false });
@@ -37,7 +38,7 @@ TestPlatform::~TestPlatform()
 PlatformServices TestPlatform::services() const
 {
     return { clock, runLoop, log, defaults, crashReporter, updateClient, notifications, powerActions,
-        powerAssertions, scriptTasks, alerts, storyboard, workspace, applicationInstance };
+        powerAssertions, scriptTasks, alerts, storyboard, workspace, applicationInstance, timerAutomation };
 }
 
 QString TestPlatform::storePath() const

@@ -44,6 +44,7 @@ public:
     std::shared_ptr<Storyboard> storyboard;
     std::shared_ptr<FakeWorkspace> workspace;
     std::shared_ptr<FakeApplicationInstance> applicationInstance;
+    std::shared_ptr<RecordingTimerAutomation> timerAutomation;
 
 private:
     QTemporaryDir m_storeDirectory;

@@ -35,7 +35,8 @@ ApplicationInstance::Claim DBusApplicationInstance::claim()
             QStringLiteral("No session bus: this Quillet runs alone (%1)").arg(m_bus.lastError().message()));
         return Claim::Alone;
     }
-    if (!m_bus.registerObject(path, this, QDBusConnection::ExportScriptableSlots)) {
+    if (!m_bus.registerObject(
+            path, this, QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportAdaptors)) {
         // Another object of this process holds the path; the name decides all the same.
         Log::out(QStringLiteral("The object %1 could not be registered").arg(path));
     }

@@ -7,7 +7,8 @@
 
 // One Quillet per user through a name on the session bus: the process that owns the bundle identifier
 // is the instance, and a later start asks it over the bus (interface com.Vendane.Quillet.Application at
-// /com/Vendane/Quillet: Reopen(), OpenURL(s)).
+// /com/Vendane/Quillet: Reopen(), OpenURL(s)). Other interfaces of the instance are adaptors of this
+// object, made before claim().
 class DBusApplicationInstance final : public QObject, public ApplicationInstance
 {
     Q_OBJECT

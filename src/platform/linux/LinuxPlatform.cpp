@@ -10,6 +10,7 @@
 #include "platform/linux/DBusApplicationInstance.h"
 #include "platform/linux/DBusNotificationCenter.h"
 #include "platform/linux/DBusPowerAssertions.h"
+#include "platform/linux/DBusTimerAutomationService.h"
 #include "platform/linux/DBusWorkspace.h"
 #include "platform/linux/DryRunPowerActions.h"
 #include "platform/linux/LogindPowerActions.h"
@@ -36,6 +37,8 @@ PlatformServices LinuxPlatform::services()
     services.alerts = std::make_shared<MessageBoxAlerts>();
     services.storyboard = std::make_shared<Storyboard>();
     services.workspace = std::make_shared<DBusWorkspace>();
-    services.applicationInstance = std::make_shared<DBusApplicationInstance>(Bundle::identifier());
+    auto instance = std::make_shared<DBusApplicationInstance>(Bundle::identifier());
+    services.applicationInstance = instance;
+    services.timerAutomation = std::make_shared<DBusTimerAutomationService>(*instance);
     return services;
 }

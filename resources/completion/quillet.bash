@@ -1,0 +1,58 @@
+# bash completion for quillet: the verbs, their words, running timers' ids and script file names.
+_quillet()
+{
+    local cur prev words cword
+    _init_completion 2>/dev/null || {
+        cur=${COMP_WORDS[COMP_CWORD]}
+        prev=${COMP_WORDS[COMP_CWORD-1]}
+        words=("${COMP_WORDS[@]}")
+        cword=$COMP_CWORD
+    }
+
+    local actions="sleep shutdown restart logout run"
+    local verbs="$actions list stop postpone preset --help --version --background"
+    local scripts="${XDG_DATA_HOME:-$HOME/.local/share}/Application Scripts/com.Vendane.Quillet"
+
+    if ((cword == 1)); then
+        COMPREPLY=($(compgen -W "$verbs" -- "$cur"))
+        return
+    fi
+
+    _quillet_ids()
+    {
+        quillet list 2>/dev/null | awk 'NR > 1 { print $1 }'
+    }
+
+    case ${words[1]} in
+    sleep | shutdown | restart | logout | run)
+        local first=2
+        if [[ ${words[1]} == run ]]; then
+            if ((cword == 2)); then
+                local file
+                for file in "$scripts"/*.scpt "$scripts"/*.workflow "$scripts"/*.bash; do
+                    [[ -e $file ]] || continue
+                    file=${file##*/}
+                    [[ $file == "$cur"* ]] && COMPREPLY+=("$file")
+                done
+                return
+            fi
+            first=3
+        fi
+        if ((cword == first)); then
+            COMPREPLY=($(compgen -W "in at every daily" -- "$cur"))
+        elif ((cword == first + 2)) && [[ ${words[first]} == daily ]]; then
+            COMPREPLY=($(compgen -W "weekdays weekend mon-fri mon tue wed thu fri sat sun" -- "$cur"))
+        fi
+        ;;
+    list)
+        ((cword == 2)) && COMPREPLY=($(compgen -W "--json" -- "$cur"))
+        ;;
+    stop)
+        ((cword == 2)) && COMPREPLY=($(compgen -W "all $(_quillet_ids)" -- "$cur"))
+        ;;
+    postpone)
+        ((cword == 2)) && COMPREPLY=($(compgen -W "$(_quillet_ids)" -- "$cur"))
+        ((cword == 3)) && COMPREPLY=($(compgen -W "5m 10m 30m 1h" -- "$cur"))
+        ;;
+    esac
+} && complete -F _quillet quillet

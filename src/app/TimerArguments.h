@@ -1,0 +1,25 @@
+#pragma once
+
+#include "persistence/TimerDaily.h"
+#include "platform/Expected.h"
+
+#include <QString>
+#include <QTime>
+
+// The words that scripts and the command line use for a timer's time: lengths ("90", "45m", "1h30m",
+// "01:30:00"), clock times ("23:00", "23:00:00") and day lists ("mon,tue,wed", "mon-fri",
+// "weekdays"). Each error is a sentence for people, naming what was wrong.
+namespace TimerArguments {
+
+// The longest length the timer window can set.
+inline constexpr double longestLength = 23 * 3600 + 59 * 60 + 59;
+
+// Seconds, from one second to longestLength.
+Expected<double, QString> length(const QString& text);
+Expected<QTime, QString> clockTime(const QString& text);
+// Names (full or first three letters, any case) and ranges, separated by commas; at least one day.
+Expected<TimerDays, QString> days(const QString& text);
+// "sunday" … "saturday".
+QString dayName(TimerDaily day);
+
+} // namespace TimerArguments

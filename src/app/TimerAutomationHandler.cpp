@@ -1,0 +1,304 @@
+#include "app/TimerAutomationHandler.h"
+
+#include "app/TimerArguments.h"
+#include "engine/ExecutionDate.h"
+#include "engine/Scheduler.h"
+#include "persistence/PrefabModels.h"
+#include "persistence/ScriptsModel.h"
+#include "platform/Bundle.h"
+#include "platform/Platform.h"
+#include "platform/TimerAutomationService.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TimerAutomationHandler", text);
+}
+
+AutomationError error(AutomationError::Kind kind, const QString& message)
+{
+    return { kind, message };
+}
+
+const QStringList scriptExtensions
+    = { QStringLiteral("scpt"), QStringLiteral("workflow"), QStringLiteral("bash") };
+
+std::optional<TimerMode> modeNamed(const QString& name)
+{
+    for (TimerMode mode : allTimerModes) {
+        if (name.compare(timerModeCaseName(mode), Qt::CaseInsensitive) == 0)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+// A script by the id of its record, or a file of the scripts folder by its name; such a file gets its
+// record as the script list would make it.
+Expected<ActionsList, AutomationError> scriptNamed(const QString& reference)
+{
+    auto model = ScriptsModel::make();
+    if (!model)
+        return unexpected(error(AutomationError::Kind::InvalidAction, model.error().localizedDescription()));
+    if (model->get(reference))
+        return ActionsList::Script(reference);
+    const QFileInfo file(Bundle::scriptsDirectory() + QLatin1Char('/') + reference);
+    if (reference.contains(QLatin1Char('/')) || reference.startsWith(QLatin1Char('.'))
+        || !scriptExtensions.contains(file.suffix()) || !file.exists()) {
+        return unexpected(error(AutomationError::Kind::InvalidAction,
+            tr("there is no script %1 in the scripts folder %2").arg(reference, Bundle::scriptsDirectory())));
+    }
+    if (const std::optional<Scripts> existing = model->getByName(reference).first())
+        return ActionsList::Script(existing->id);
+    Scripts script;
+    script.name = reference;
+    QFile content(file.filePath());
+    if (file.isFile() && content.open(QIODevice::ReadOnly)) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder(content.readAll());
+        if (!decoder.hasError())
+            script.content = text;
+    }
+    if (auto added = model->add(script); !added)
+        return unexpected(error(AutomationError::Kind::InvalidAction, added.error().localizedDescription()));
+    return ActionsList::Script(script.id);
+}
+
+Expected<ActionsList, AutomationError> actionNamed(const QString& name)
+{
+    for (const ActionsList& action :
+        { ActionsList::ShutDown(), ActionsList::Restart(), ActionsList::Sleep(), ActionsList::LogOut() }) {
+        if (name.compare(action.caseName(), Qt::CaseInsensitive) == 0)
+            return action;
+    }
+    const QString scriptPrefix = QStringLiteral("Script:");
+    if (name.startsWith(scriptPrefix, Qt::CaseInsensitive))
+        return scriptNamed(name.mid(scriptPrefix.size()));
+    return unexpected(error(AutomationError::Kind::InvalidAction,
+        tr("%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:<id or file name>)").arg(name)));
+}
+
+AutomationError scheduleError(const TimerError& refused)
+{
+    const bool date = refused.kind == TimerError::Case::InvalidDate;
+    return error(date ? AutomationError::Kind::InvalidDate : AutomationError::Kind::InvalidAction,
+        refused.localizedDescription());
+}
+
+qint64 unixSeconds(const std::optional<QDateTime>& date)
+{
+    return date ? date->toSecsSinceEpoch() : 0;
+}
+
+} // namespace
+
+TimerAutomationHandler::TimerAutomationHandler(SchedulerController& registry, TimerAutomationService& service)
+    : m_registry(registry)
+    , m_service(service)
+{
+    m_registry.addObserver(this);
+    m_service.setHandler(this);
+}
+
+TimerAutomationHandler::~TimerAutomationHandler()
+{
+    if (m_service.handler() == this)
+        m_service.setHandler(nullptr);
+    m_registry.removeObserver(this);
+}
+
+QString TimerAutomationHandler::actionText(const ActionsList& action)
+{
+    return action.isScript() ? QStringLiteral("Script:") + action.scriptId() : action.caseName();
+}
+
+Expected<std::vector<AutomationTimer>, AutomationError> TimerAutomationHandler::list()
+{
+    std::vector<AutomationTimer> timers;
+    for (const auto& [id, scheduler] : m_registry.schedulers()) {
+        AutomationTimer timer;
+        timer.id = scheduler->id();
+        timer.mode = timerModeCaseName(scheduler->mode());
+        if (scheduler->actionType())
+            timer.action = actionText(*scheduler->actionType());
+        timer.state = scheduler->isRunning() ? QStringLiteral("running") : QStringLiteral("idle");
+        timer.startedAt = unixSeconds(scheduler->startedAt());
+        timer.executeAt = unixSeconds(scheduler->executeAt());
+        timer.length = scheduler->length().value_or(0);
+        if (scheduler->mode() == TimerMode::Daily) {
+            for (const auto& [day, selected] : scheduler->days()) {
+                if (selected)
+                    timer.days << TimerArguments::dayName(day);
+            }
+        }
+        timers.push_back(timer);
+    }
+    return timers;
+}
+
+Expected<QString, AutomationError> TimerAutomationHandler::start(
+    const QString& modeName, const QString& actionName, const QString& when, const QStringList& dayLists)
+{
+    using Kind = AutomationError::Kind;
+    const std::optional<TimerMode> mode = modeNamed(modeName);
+    if (!mode)
+        return unexpected(error(Kind::InvalidArgument,
+            tr("%1 is not a mode (Relative, Absolute, Repeat or Daily)").arg(modeName)));
+    if (!dayLists.isEmpty() && *mode != TimerMode::Daily)
+        return unexpected(error(Kind::InvalidArgument, tr("only a Daily timer runs on chosen days")));
+    TimerDays days = defaultTimerDays();
+    if (!dayLists.isEmpty()) {
+        days.clear();
+        for (const QString& list : dayLists) {
+            auto parsed = TimerArguments::days(list);
+            if (!parsed)
+                return unexpected(error(Kind::InvalidArgument, parsed.error()));
+            days.merge(*parsed);
+        }
+    }
+    std::optional<double> length;
+    std::optional<QTime> clockTime;
+    if (isCountdownMode(*mode)) {
+        auto parsed = TimerArguments::length(when);
+        if (!parsed)
+            return unexpected(error(Kind::InvalidArgument, parsed.error()));
+        length = *parsed;
+    } else {
+        auto parsed = TimerArguments::clockTime(when);
+        if (!parsed)
+            return unexpected(error(Kind::InvalidArgument, parsed.error()));
+        clockTime = *parsed;
+    }
+    auto action = actionNamed(actionName);
+    if (!action)
+        return unexpected(action.error());
+
+    const QDateTime now = Platform::now();
+    const std::shared_ptr<Scheduler> timer
+        = m_registry.createScheduler(*mode, now, std::nullopt, *action, false, false, std::nullopt);
+    // What the Start button does with the picker's value.
+    switch (*mode) {
+    case TimerMode::Absolute:
+        timer->setExecuteAt(ExecutionDate::absolute(QDateTime(now.date(), *clockTime), now));
+        break;
+    case TimerMode::Daily:
+        timer->setDays(days);
+        timer->setClockTime(clockTime);
+        timer->setExecuteAt(ExecutionDate::daily(days, *clockTime, now));
+        break;
+    case TimerMode::Relative:
+    case TimerMode::Repeat:
+        timer->setLength(length);
+        timer->setExecuteAt(ExecutionDate::countdown(*length, now));
+        break;
+    }
+    if (auto scheduled = timer->schedule(); !scheduled) {
+        discard(timer);
+        return unexpected(scheduleError(scheduled.error()));
+    }
+    return timer->id();
+}
+
+Expected<std::shared_ptr<Scheduler>, AutomationError> TimerAutomationHandler::runningTimer(
+    const QString& id) const
+{
+    const auto found = m_registry.schedulers().find(id);
+    if (found == m_registry.schedulers().end())
+        return unexpected(error(AutomationError::Kind::NoSuchTimer, tr("no timer has the id %1").arg(id)));
+    if (!found->second->isRunning())
+        return unexpected(
+            error(AutomationError::Kind::InvalidArgument, tr("the timer %1 is not running").arg(id)));
+    return found->second;
+}
+
+Expected<void, AutomationError> TimerAutomationHandler::stop(const QString& id)
+{
+    auto timer = runningTimer(id);
+    if (!timer)
+        return unexpected(timer.error());
+    (*timer)->stopWithUser(true);
+    return {};
+}
+
+Expected<void, AutomationError> TimerAutomationHandler::stopAll()
+{
+    m_registry.stopAllTimers();
+    return {};
+}
+
+Expected<QString, AutomationError> TimerAutomationHandler::postpone(const QString& id, double seconds)
+{
+    if (!std::isfinite(seconds) || seconds <= 0 || seconds > TimerArguments::longestLength)
+        return unexpected(error(AutomationError::Kind::InvalidArgument,
+            tr("a postponement of %1 seconds is not between no time and 23:59:59").arg(seconds)));
+    auto timer = runningTimer(id);
+    if (!timer)
+        return unexpected(timer.error());
+    (*timer)->postpone(seconds);
+    if (!(*timer)->isRunning())
+        return unexpected(
+            error(AutomationError::Kind::InvalidDate, tr("the timer %1 could not be postponed").arg(id)));
+    return (*timer)->id();
+}
+
+Expected<QString, AutomationError> TimerAutomationHandler::startPreset(const QString& presetId)
+{
+    auto model = PrefabModels::make();
+    if (!model)
+        return unexpected(error(AutomationError::Kind::NoSuchPreset, model.error().localizedDescription()));
+    const std::optional<Prefabs> prefab
+        = model->store.objects<Prefabs>(Predicate::equals(QStringLiteral("id"), presetId)).first();
+    if (!prefab)
+        return unexpected(
+            error(AutomationError::Kind::NoSuchPreset, tr("no preset has the id %1").arg(presetId)));
+    const std::shared_ptr<Scheduler> timer = m_registry.startPrefabTimer(*prefab);
+    if (!timer->isRunning()) {
+        discard(timer);
+        if (!timer->actionType())
+            return unexpected(error(AutomationError::Kind::InvalidAction,
+                tr("the preset %1 has no action that Quillet knows").arg(presetId)));
+        return unexpected(error(
+            AutomationError::Kind::InvalidDate, tr("the preset %1 could not be started").arg(presetId)));
+    }
+    return timer->id();
+}
+
+Expected<std::vector<AutomationPreset>, AutomationError> TimerAutomationHandler::presets()
+{
+    auto model = PrefabModels::make();
+    if (!model)
+        return unexpected(error(AutomationError::Kind::NoSuchPreset, model.error().localizedDescription()));
+    std::vector<AutomationPreset> presets;
+    for (const Prefabs& prefab : model->getAll().toList())
+        presets.push_back({ prefab.id, prefab.name, prefab.length });
+    return presets;
+}
+
+void TimerAutomationHandler::discard(const std::shared_ptr<Scheduler>& timer)
+{
+    m_registry.removeTimerWithId(timer->id());
+    timer->discardUnreachableWindow();
+}
+
+void TimerAutomationHandler::schedulerDidStart(const Scheduler& scheduler)
+{
+    m_service.timerStarted(scheduler.id());
+}
+
+void TimerAutomationHandler::schedulerDidExecute(const Scheduler& scheduler)
+{
+    m_service.timerExecuted(
+        scheduler.id(), scheduler.actionType() ? actionText(*scheduler.actionType()) : QString());
+}
+
+void TimerAutomationHandler::schedulerDidStop(const QString& id, bool user)
+{
+    m_service.timerStopped(id, user);
+}

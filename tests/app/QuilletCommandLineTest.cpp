@@ -1,0 +1,236 @@
+#include "FakeServices.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+const QString service = QStringLiteral("com.Vendane.Quillet");
+#define UUID_LINE "^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\n$"
+const QRegularExpression uuidLine(QStringLiteral(UUID_LINE));
+
+struct Result
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The command line as a real process, against a real Quillet offscreen and in dry run, with folders
+// of their own, on a bus of the test's own.
+class QuilletCommandLine : public testing::Test
+{
+protected:
+    QuilletCommandLine()
+        : bus({ QStringLiteral("--notifications") })
+    {
+        QSettings settings(
+            home.filePath(QStringLiteral("XDG_CONFIG_HOME/Vendane/Quillet.conf")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("alreadyLaunched"), true);
+        environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
+            environment.insert(QLatin1String(variable), home.filePath(QLatin1String(variable)));
+        environment.insert(QStringLiteral("QUILLET_DRY_RUN"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
+    }
+
+    ~QuilletCommandLine() override
+    {
+        // A Quillet that the command line started is no child of ours: found by the bus.
+        if (const std::optional<uint> pid = ownerPid())
+            ::kill(pid_t(*pid), SIGTERM);
+        if (quillet.state() != QProcess::NotRunning) {
+            quillet.kill();
+            quillet.waitForFinished(5000);
+        }
+    }
+
+    std::optional<uint> ownerPid() const
+    {
+        if (!bus.ready())
+            return std::nullopt;
+        const QDBusReply<uint> pid = bus.connection().interface()->servicePid(service);
+        if (!pid.isValid())
+            return std::nullopt;
+        return pid.value();
+    }
+
+    bool startQuillet()
+    {
+        quillet.setProcessEnvironment(environment);
+        quillet.setProcessChannelMode(QProcess::MergedChannels);
+        quillet.start(QStringLiteral(QUILLET_BINARY), {});
+        return quillet.waitForStarted(10000)
+            && QTest::qWaitFor([&] { return ownerPid().has_value(); }, 20000);
+    }
+
+    Result run(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUILLET_BINARY), arguments);
+        Result result;
+        if (!process.waitForFinished(20000))
+            return result;
+        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    QString startOverTheBus(const QString& length)
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/com/Vendane/Quillet"),
+            QStringLiteral("com.Vendane.Quillet.Timers"), QStringLiteral("Start"));
+        call << QStringLiteral("Relative") << QStringLiteral("Sleep") << length << QStringList();
+        return bus.connection().call(call).arguments().value(0).toString();
+    }
+
+    FakeServices bus;
+    QTemporaryDir home;
+    QProcessEnvironment environment;
+    QProcess quillet;
+};
+
+TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
+{
+    ASSERT_TRUE(bus.ready());
+    ASSERT_TRUE(startQuillet()) << quillet.readAll().constData();
+
+    const struct
+    {
+        QStringList arguments;
+        int status;
+        const char* out; // a pattern
+        const char* err; // a pattern
+    } cases[] = {
+        { { "--version" }, 0, "^Quillet 0\\.1\\.0\\n$", "^$" },
+        { { "--help" }, 0, "quillet ACTION in LENGTH", "^$" },
+        { { "--background" }, 0, "^$", "" }, // one runs already: nothing to show
+        { { "slep", "in", "10s" }, 2, "^$", "^quillet: slep is not a command\\n" },
+        { { "sleep", "in" }, 2, "^$", "^quillet: in takes a length\\n" },
+        { { "sleep", "soon", "10m" }, 2, "^$", "^quillet: say when" },
+        { { "run" }, 2, "^$", "^quillet: run needs a script's file name\\n" },
+        { { "list", "--yaml" }, 2, "^$", "^quillet: list takes only --json\\n" },
+        { { "stop" }, 2, "^$", "^quillet: stop takes" },
+        { { "sleep", "at", "25:00" }, 1, "^$", "^quillet: the time 25:00 is not a clock time\\n$" },
+        { { "sleep", "in", "5x" }, 1, "^$", "^quillet: 5x is not a length" },
+        { { "logout", "daily", "22:30", "someday" }, 1, "^$", "^quillet: someday is not a day" },
+        { { "run", "Missing.bash", "in", "1h" }, 1, "^$", "^quillet: there is no script Missing.bash" },
+        { { "sleep", "in", "10m" }, 0, UUID_LINE, "^$" },
+        { { "shutdown", "at", "23:00" }, 0, UUID_LINE, "^$" },
+        { { "restart", "every", "2h" }, 0, UUID_LINE, "^$" },
+        { { "logout", "daily", "22:30", "mon,tue,wed,thu,fri" }, 0, UUID_LINE, "^$" },
+        { { "list" }, 0, "^ID +ACTION +MODE +TIME LEFT\\n(?:.*\\n){5}$", "^$" }, // and the window's timer
+        { { "list" }, 0, "\\n[0-9A-F]{8}  Sleep +Relative  00:(?:09:5\\d|10:00)\\n", "^$" },
+        { { "list" }, 0, "\\n[0-9A-F]{8}  - +Relative  idle\\n", "^$" },
+        { { "stop", "nosuch" }, 1, "^$", "^quillet: no timer has an id that begins with nosuch\\n$" },
+        { { "postpone", "nosuch", "10m" }, 1, "^$", "^quillet: no timer has an id" },
+        { { "postpone", "nosuch", "soon" }, 1, "^$", "^quillet: soon is not a length" },
+    };
+    for (const auto& c : cases) {
+        const Result result = run(c.arguments);
+        const QString command = c.arguments.join(QLatin1Char(' '));
+        EXPECT_EQ(result.status, c.status) << qPrintable(command) << "\n" << qPrintable(result.err);
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.out)).match(result.out).hasMatch())
+            << qPrintable(command) << " printed:\n"
+            << qPrintable(result.out);
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.err)).match(result.err).hasMatch())
+            << qPrintable(command) << " said:\n"
+            << qPrintable(result.err);
+    }
+
+    EXPECT_FALSE(quillet.readAll().contains("Reopened by a later start")) << "--background opens nothing";
+
+    // What scripts read: the same timers, whole.
+    const Result json = run({ QStringLiteral("list"), QStringLiteral("--json") });
+    const QJsonArray listed = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(listed.size(), 5) << qPrintable(json.out);
+    const QJsonObject next = listed.first().toObject();
+    EXPECT_EQ(next.value(QStringLiteral("action")).toString(), QStringLiteral("Sleep"));
+    EXPECT_EQ(next.value(QStringLiteral("state")).toString(), QStringLiteral("running"));
+    EXPECT_EQ(next.value(QStringLiteral("length")).toDouble(), 600);
+    const QString id = next.value(QStringLiteral("id")).toString();
+
+    const Result postponed = run({ QStringLiteral("postpone"), id.left(8), QStringLiteral("10m") });
+    EXPECT_EQ(postponed.status, 0) << qPrintable(postponed.err);
+    ASSERT_TRUE(uuidLine.match(postponed.out).hasMatch()) << qPrintable(postponed.out);
+    const QString moved = postponed.out.trimmed();
+    EXPECT_EQ(run({ QStringLiteral("stop"), moved.left(6).toLower() }).status, 0);
+    EXPECT_EQ(run({ QStringLiteral("stop"), moved }).status, 1); // gone
+    EXPECT_EQ(run({ QStringLiteral("stop"), QStringLiteral("all") }).status, 0);
+    const Result after = run({ QStringLiteral("list") });
+    EXPECT_FALSE(after.out.contains(QLatin1String("Sleep"))) << qPrintable(after.out);
+}
+
+// With 17 timers two ids must begin with the same figure.
+TEST_F(QuilletCommandLine, RefusesAnIdBeginningThatFitsTwoTimers)
+{
+    ASSERT_TRUE(bus.ready());
+    ASSERT_TRUE(startQuillet()) << quillet.readAll().constData();
+    QStringList firsts;
+    QString shared;
+    for (int i = 0; i < 17 && shared.isEmpty(); ++i) {
+        const QString first = startOverTheBus(QStringLiteral("1h")).left(1);
+        ASSERT_FALSE(first.isEmpty());
+        if (firsts.contains(first))
+            shared = first;
+        firsts << first;
+    }
+    const Result result = run({ QStringLiteral("stop"), shared });
+    EXPECT_EQ(result.status, 1);
+    // The window's timer may begin so too.
+    const QRegularExpression refusal(
+        QStringLiteral("^quillet: %1 is the beginning of [23] timers' ids; give more of it\n$").arg(shared));
+    EXPECT_TRUE(refusal.match(result.err).hasMatch()) << qPrintable(result.err);
+}
+
+// With no Quillet running a command starts one, without a window, and leaves the timer to it.
+TEST_F(QuilletCommandLine, StartsQuilletInTheBackgroundWhenNoneRuns)
+{
+    ASSERT_TRUE(bus.ready());
+    const Result empty = run({ QStringLiteral("list") });
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out.count(QLatin1Char('\n')), 1) << qPrintable(empty.out); // only the heading
+    EXPECT_FALSE(ownerPid()) << "list starts no Quillet";
+
+    const Result started = run({ QStringLiteral("sleep"), QStringLiteral("in"), QStringLiteral("2") });
+    EXPECT_EQ(started.status, 0) << qPrintable(started.err);
+    ASSERT_TRUE(uuidLine.match(started.out).hasMatch()) << qPrintable(started.out);
+    ASSERT_TRUE(ownerPid());
+
+    const Result listed = run({ QStringLiteral("list") });
+    EXPECT_TRUE(listed.out.contains(started.out.left(8) + QStringLiteral("  Sleep")))
+        << qPrintable(listed.out);
+    EXPECT_EQ(listed.out.count(QLatin1Char('\n')), 2) << "no window's timer:\n" << qPrintable(listed.out);
+
+    // The dry run says on the desktop what it would have done; then, with nothing left to do, the
+    // background Quillet ends by itself.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::vector<RecordedCall> notes = bus.calls(QStringLiteral("Notify"));
+            return std::any_of(notes.begin(), notes.end(), [](const RecordedCall& call) {
+                return call.arguments.join(QLatin1Char(' ')).contains(QLatin1String("would sleep"));
+            });
+        },
+        20000))
+        << testing::PrintToString(describe(bus.calls()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ownerPid(); }, 20000));
+}
+
+} // namespace
