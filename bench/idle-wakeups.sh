@@ -25,12 +25,8 @@ cleanup() {
 trap cleanup EXIT
 
 if command -v Xvfb >/dev/null; then
-  display=90
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-  export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+  . "$here/xvfb.sh"
+  start_xvfb
   screen="Xvfb $DISPLAY"
 else
   export QT_QPA_PLATFORM=offscreen
