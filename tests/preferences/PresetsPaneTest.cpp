@@ -1,4 +1,5 @@
 #include "../timerui/TimerWindowFixture.h"
+#include "StoreFault.h"
 #include "persistence/PrefabModels.h"
 #include "persistence/ScriptsModel.h"
 #include "platform/DateComponentsFormatter.h"
@@ -100,6 +101,25 @@ TEST_F(PresetsPaneTest, RemovingARowDeletesItsPresetAndKeepsTheOrderOfTheOthers)
     for (const Prefabs& preset : stored())
         EXPECT_NE(preset.id, middle);
     EXPECT_EQ(stored().size(), 2);
+}
+
+TEST_F(PresetsPaneTest, StoreFailuresGoToTheSystemLogAndLeaveTheListAsItWas)
+{
+    choose(0);
+    setLength(QTime(0, 10));
+    add();
+    for (const auto kind : { ScopedStoreFault::Kind::Write, ScopedStoreFault::Kind::Open }) {
+        platform.log->system.clear();
+        {
+            ScopedStoreFault fault(kind);
+            add();
+            click(pane.cellForRow(0)->remove());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(pane.numberOfRows(), 1);
+        }
+        EXPECT_EQ(platform.log->system.size(), 2);
+        EXPECT_EQ(stored().size(), 1);
+    }
 }
 
 TEST_F(PresetsPaneTest, AFavouriteScriptShowsMoreAndABuiltInActionLogOutAgain)
