@@ -21,6 +21,7 @@
 #include "platform/UpdateClient.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
+#include "preferences/PreferencesWindowController.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -89,6 +90,29 @@ RestoreWindowController* AppDelegate::restoreWindowController()
         m_restoreWindowController
             = fromStoryboard<RestoreWindowController>(RestoreWindowController::storyboardIdentifier);
     return m_restoreWindowController.get();
+}
+
+PreferencesWindowController* AppDelegate::preferencesWindowController()
+{
+    if (!m_preferencesWindowController) {
+        PreferencesGeneralViewController::StatusItem statusItem;
+        statusItem.add = [this] {
+            if (m_statusBarMenu)
+                m_statusBarMenu->addStatusBar();
+        };
+        statusItem.remove = [this] {
+            if (m_statusBarMenu)
+                m_statusBarMenu->removeStatusBar();
+        };
+        statusItem.available = [this] { return m_statusBarMenu && m_statusBarMenu->statusAreaAvailable(); };
+        m_preferencesWindowController = std::make_unique<PreferencesWindowController>(std::move(statusItem));
+    }
+    return m_preferencesWindowController.get();
+}
+
+void AppDelegate::showPreferences()
+{
+    preferencesWindowController()->showWindow();
 }
 
 void AppDelegate::applicationWillFinishLaunching()

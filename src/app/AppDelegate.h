@@ -6,6 +6,7 @@
 #include <memory>
 
 class IntroWindowController;
+class PreferencesWindowController;
 class RestoreWindowController;
 class SchedulerController;
 class StatusBarMenu;
@@ -27,6 +28,9 @@ public:
     // Made from the storyboard on first use and kept.
     IntroWindowController* introductionWindowController();
     RestoreWindowController* restoreWindowController();
+    PreferencesWindowController* preferencesWindowController();
+    // The one preferences window, from the status menu and every timer window's menu.
+    void showPreferences();
 
     // The launch: the store set to discard another schema, "killme" to a running launcher, the status
     // item when wanted; then the first-launch settings, the clients, the old records, and the first
@@ -55,5 +59,6 @@ private:
     QPointer<StatusBarMenu> m_statusBarMenu;
     std::unique_ptr<IntroWindowController> m_introductionWindowController;
     std::unique_ptr<RestoreWindowController> m_restoreWindowController;
+    std::unique_ptr<PreferencesWindowController> m_preferencesWindowController;
     bool m_opensFirstWindow = true;
 };

@@ -62,6 +62,7 @@ Program::Program(bool background)
     TimerUi::registerControllers(Platform::storyboard());
     AppUi::registerControllers(Platform::storyboard());
     TimerUi::setQuitHandler([this] { m_delegate.terminate(); });
+    TimerUi::setPreferencesHandler([this] { m_delegate.showPreferences(); });
 
     auto quitWhenIdleLater = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
     // Later: the window that closed may make the next one (the introduction's Begin does).
@@ -73,6 +74,8 @@ Program::Program(bool background)
         &m_statusBarMenu, &StatusBarMenu::quitRequested, &m_delegate, [this] { m_delegate.terminate(); });
     QObject::connect(&m_statusBarMenu, &StatusBarMenu::runningTimersRequested, &m_delegate,
         [this] { m_delegate.applicationShouldHandleReopen(false); });
+    QObject::connect(&m_statusBarMenu, &StatusBarMenu::preferencesRequested, &m_delegate,
+        [this] { m_delegate.showPreferences(); });
 
     m_delegate.setOpensFirstWindow(!background);
     m_delegate.applicationWillFinishLaunching();
@@ -88,6 +91,7 @@ Program::~Program()
 {
     m_registry.registryChanged = nullptr;
     TimerUi::setQuitHandler(nullptr);
+    TimerUi::setPreferencesHandler(nullptr);
     Platform::powerActions().setCallsSettledHandler(nullptr);
     Platform::notificationCenter().setDeliveriesSettledHandler(nullptr);
 }

@@ -110,8 +110,6 @@ void StatusBarMenu::buildMenu()
     connect(menu->addAction(tr("Running Timers…", "Status menu")), &QAction::triggered, this,
         &StatusBarMenu::runningTimersRequested);
     QAction* preferences = menu->addAction(tr("Preferences…", "Status menu"));
-    // The preferences window is not there yet.
-    preferences->setEnabled(false);
     connect(preferences, &QAction::triggered, this, &StatusBarMenu::preferencesRequested);
     QAction* quit = menu->addAction(tr("Quit Quillet", "Status menu"));
     quit->setShortcut(QKeySequence::Quit);

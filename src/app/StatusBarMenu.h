@@ -31,6 +31,8 @@ public:
     void addStatusBar();
     // Removes the item; nothing when it is not shown.
     void removeStatusBar();
+    // Whether the desktop has a status area to show the item in.
+    bool statusAreaAvailable() const { return m_trayAvailable(); }
 
     // The item while it is shown, else nothing.
     QSystemTrayIcon* statusMenuItem() const { return m_statusMenuItem; }

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/CrashReporter.h"
 #include "platform/Log.h"
+#include "platform/LoginItems.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PowerActions.h"
 #include "platform/PowerAssertions.h"
@@ -34,6 +35,8 @@ template<typename T> T& required(const std::shared_ptr<T>& service, const char* 
 }
 
 } // namespace
+
+LoginItems::~LoginItems() = default;
 
 PlatformServices Platform::install(PlatformServices services)
 {
@@ -106,6 +109,10 @@ ApplicationInstance& Platform::applicationInstance()
 TimerAutomationService& Platform::timerAutomation()
 {
     return required(current().timerAutomation, "TimerAutomationService");
+}
+LoginItems& Platform::loginItems()
+{
+    return required(current().loginItems, "LoginItems");
 }
 
 QDateTime Platform::now()

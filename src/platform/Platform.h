@@ -9,6 +9,7 @@ class ApplicationInstance;
 class Clock;
 class CrashReporter;
 class LogSink;
+class LoginItems;
 class NotificationCenter;
 class PowerActions;
 class PowerAssertions;
@@ -38,6 +39,7 @@ struct PlatformServices
     std::shared_ptr<Workspace> workspace;
     std::shared_ptr<ApplicationInstance> applicationInstance;
     std::shared_ptr<TimerAutomationService> timerAutomation;
+    std::shared_ptr<LoginItems> loginItems;
 };
 
 class Platform
@@ -63,6 +65,7 @@ public:
     static Workspace& workspace();
     static ApplicationInstance& applicationInstance();
     static TimerAutomationService& timerAutomation();
+    static LoginItems& loginItems();
 
     // The clock's now: the moment that every rule of Quillet reads.
     static QDateTime now();

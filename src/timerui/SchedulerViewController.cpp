@@ -3,7 +3,6 @@
 #include "engine/ExecutionDate.h"
 #include "engine/Scheduler.h"
 #include "engine/UserNotification.h"
-#include "persistence/ScriptsModel.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/DateComponentsFormatter.h"
@@ -14,6 +13,7 @@
 #include "platform/UserDefaults.h"
 #include "timerui/DailySelectorViewController.h"
 #include "timerui/DatePicker.h"
+#include "timerui/FavoriteScriptsMenu.h"
 #include "timerui/SchedulerWindowController.h"
 #include "timerui/SegmentedControl.h"
 #include "timerui/TimerUiIcons.h"
@@ -439,36 +439,16 @@ void SchedulerViewController::timerDidChangeAction(const ActionsList& action)
 
 void SchedulerViewController::menuWillOpen()
 {
-    auto model = ScriptsModel::make();
-    if (!model) {
-        Log::system(model.error().localizedDescription());
-        return;
-    }
     const std::optional<ActionsList>& current = m_scheduler->actionType();
-    for (const Scripts& script : model->getFavorites()) {
-        auto* item = new QAction(script.name.section(QLatin1Char('.'), 0, 0), m_customActionMenu);
-        MenuOperations::setTag(item, MenuOperations::generatedItemTag);
-        item->setData(script.id);
-        item->setCheckable(true);
-        const QString id = script.id;
-        connect(item, &QAction::triggered, this, [this, id] { actionCustomSelector(id); });
-        if (current && current->isScript()) {
-            if (current->scriptId() == script.id)
-                item->setChecked(true);
-            else
-                m_scriptManagerItem->setChecked(true);
-        }
-        const QList<QAction*> items = m_customActionMenu->actions();
-        m_customActionMenu->insertAction(items.isEmpty() ? nullptr : items.first(), item);
-    }
+    std::optional<QString> currentScript;
+    if (current && current->isScript())
+        currentScript = current->scriptId();
+    FavoriteScriptsMenu::fill(
+        m_customActionMenu, [this](const QString& id) { actionCustomSelector(id); }, currentScript,
+        m_scriptManagerItem);
 }
 
 void SchedulerViewController::menuDidClose()
 {
-    // Later: the menu hides before it triggers the chosen item.
-    QPointer<QMenu> menu = m_customActionMenu;
-    Platform::runLoop().after(0, [menu] {
-        if (menu)
-            MenuOperations::removeAllItemsWithTag(menu, MenuOperations::generatedItemTag);
-    });
+    FavoriteScriptsMenu::clearLater(m_customActionMenu);
 }

@@ -114,6 +114,11 @@ void SchedulerWindowController::buildMainMenu()
     command(tr("New Daily Timer", "Main menu"), QKeySequence(tr("Ctrl+Shift+D", "Main menu")),
         &SchedulerController::newDailyTimer);
     timers->addSeparator();
+    QAction* preferences = timers->addAction(tr("Preferences…", "Main menu"));
+    preferences->setShortcut(QKeySequence(tr("Ctrl+,", "Main menu")));
+    preferences->setMenuRole(QAction::PreferencesRole);
+    connect(preferences, &QAction::triggered, preferences, [] { TimerUi::showPreferences(); });
+    timers->addSeparator();
     QAction* close = timers->addAction(tr("Close Window", "Main menu"));
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, m_window.get(), &QWidget::close);

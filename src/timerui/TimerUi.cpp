@@ -19,6 +19,7 @@ struct Commands
     bool enabled = true;
     std::vector<QPointer<QAction>> items;
     std::function<void()> quitHandler;
+    std::function<void()> preferencesHandler;
 };
 
 Commands& commands()
@@ -70,4 +71,15 @@ void TimerUi::quit()
     }
     // Later, so that the menu that asked has closed.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TimerUi::setPreferencesHandler(std::function<void()> handler)
+{
+    commands().preferencesHandler = std::move(handler);
+}
+
+void TimerUi::showPreferences()
+{
+    if (const auto& handler = commands().preferencesHandler)
+        handler();
 }

@@ -21,4 +21,8 @@ void followNewTimerCommands(QAction* item);
 void setQuitHandler(std::function<void()> handler);
 void quit();
 
+// Called by every "Preferences…" item; without one, the item does nothing.
+void setPreferencesHandler(std::function<void()> handler);
+void showPreferences();
+
 } // namespace TimerUi

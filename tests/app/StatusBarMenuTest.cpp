@@ -128,9 +128,11 @@ TEST_F(StatusBarMenuTest, TheOtherItemsAskTheirOwner)
 {
     StatusBarMenu status([] { return false; });
     QSignalSpy runningTimers(&status, &StatusBarMenu::runningTimersRequested);
+    QSignalSpy preferencesRequests(&status, &StatusBarMenu::preferencesRequested);
     QAction* preferences = itemTitled(status.statusMenu(), QStringLiteral("Preferences…"));
     ASSERT_NE(preferences, nullptr);
-    EXPECT_FALSE(preferences->isEnabled());
+    preferences->trigger();
+    EXPECT_EQ(preferencesRequests.size(), 1);
     itemTitled(status.statusMenu(), QStringLiteral("Running Timers…"))->trigger();
     EXPECT_EQ(runningTimers.size(), 1);
 

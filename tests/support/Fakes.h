@@ -4,6 +4,7 @@
 #include "platform/ApplicationInstance.h"
 #include "platform/CrashReporter.h"
 #include "platform/Log.h"
+#include "platform/LoginItems.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PowerActions.h"
 #include "platform/PowerAssertions.h"
@@ -13,6 +14,7 @@
 #include "platform/Workspace.h"
 
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 
 #include <deque>
@@ -188,4 +190,22 @@ public:
     }
 
     QStringList events;
+};
+
+// Keeps the login items switched on, and every switch in order.
+class RecordingLoginItems final : public LoginItems
+{
+public:
+    bool setEnabled(const QString& bundleIdentifier, bool enabled) override
+    {
+        calls.emplace_back(bundleIdentifier, enabled);
+        if (enabled)
+            this->enabled.insert(bundleIdentifier);
+        else
+            this->enabled.remove(bundleIdentifier);
+        return true;
+    }
+
+    QSet<QString> enabled;
+    std::vector<std::pair<QString, bool>> calls;
 };

@@ -17,6 +17,7 @@
 #include "platform/linux/MessageBoxAlerts.h"
 #include "platform/linux/ProcessScriptTasks.h"
 #include "platform/linux/SystemLog.h"
+#include "platform/linux/XdgLoginItems.h"
 
 PlatformServices LinuxPlatform::services()
 {
@@ -40,5 +41,6 @@ PlatformServices LinuxPlatform::services()
     auto instance = std::make_shared<DBusApplicationInstance>(Bundle::identifier());
     services.applicationInstance = instance;
     services.timerAutomation = std::make_shared<DBusTimerAutomationService>(*instance);
+    services.loginItems = std::make_shared<XdgLoginItems>();
     return services;
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Stepper;
+
+// The General pane: the notification's lead time, display sleep, start at login, the status item and
+// the reset of every setting. The settings store is its only state.
+class PreferencesGeneralViewController : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What the pane does to the status item, which lives above this room.
+    struct StatusItem
+    {
+        std::function<void()> add;
+        std::function<void()> remove;
+        // Whether the desktop has a status area at all.
+        std::function<bool()> available;
+    };
+
+    // The lead time's range and step, in seconds.
+    static constexpr int minimumSeconds = 0;
+    static constexpr int maximumSeconds = 3600;
+    static constexpr int secondsStep = 5;
+
+    explicit PreferencesGeneralViewController(StatusItem statusItem, QWidget* parent = nullptr);
+
+    void viewWillAppear();
+    void setSettingsState();
+
+    void handleNotify();
+    void handleSetStepper();
+    void handlePreventDisplaySleep();
+    void handleStartAtLogin();
+    void handleShowStatusBarItem();
+    void resetToFactorySettings();
+
+    QLineEdit* notifyStepperTextField() const { return m_notifyStepperTextField; }
+    Stepper* notifyStepper() const { return m_notifyStepper; }
+    QCheckBox* preventDisplaySleep() const { return m_preventDisplaySleep; }
+    QCheckBox* startAtLogin() const { return m_startAtLogin; }
+    QCheckBox* showStatusBarItem() const { return m_showStatusBarItem; }
+    QLabel* noStatusAreaLabel() const { return m_noStatusArea; }
+    QPushButton* resetButton() const { return m_reset; }
+
+private:
+    StatusItem m_statusItem;
+    QLineEdit* m_notifyStepperTextField;
+    Stepper* m_notifyStepper;
+    QCheckBox* m_preventDisplaySleep;
+    QCheckBox* m_startAtLogin;
+    QCheckBox* m_showStatusBarItem;
+    QLabel* m_noStatusArea;
+    QPushButton* m_reset;
+};

@@ -1,0 +1,161 @@
+#include "../timerui/TimerWindowFixture.h"
+#include "StoreFault.h"
+#include "persistence/PrefabModels.h"
+#include "persistence/ScriptsModel.h"
+#include "platform/DateComponentsFormatter.h"
+#include "preferences/PrefabTableCellView.h"
+#include "preferences/PreferencesPrefabsViewController.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class PresetsPaneTest : public TimerWindowTest
+{
+protected:
+    void choose(int segment) { click(pane.actionSelector()->buttonForSegment(segment)); }
+    void setLength(const QTime& length) { type(pane.timePicker(), length); }
+    void add() { click(pane.addButton()); }
+    QList<Prefabs> stored() const { return PrefabModels::make()->getAll().toList(); }
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int row = 0; row < pane.numberOfRows(); ++row)
+            texts << pane.cellForRow(row)->name()->text();
+        return texts;
+    }
+    static QString duration(double seconds)
+    {
+        return *DateComponentsFormatter().stringFromTimeIntervalWithFormat(
+            DateComponentsFormatter::Hour | DateComponentsFormatter::Minute | DateComponentsFormatter::Second,
+            seconds);
+    }
+
+    PreferencesPrefabsViewController pane;
+};
+
+TEST_F(PresetsPaneTest, AddNeedsAnActionAndALength)
+{
+    EXPECT_FALSE(pane.addButton()->isEnabled());
+    setLength(QTime(0, 10));
+    EXPECT_FALSE(pane.addButton()->isEnabled());
+    pane.addPrefab(); // without an action: nothing stored
+    EXPECT_TRUE(stored().isEmpty());
+
+    choose(0);
+    EXPECT_TRUE(pane.addButton()->isEnabled());
+    setLength(QTime(0, 0));
+    EXPECT_FALSE(pane.addButton()->isEnabled());
+    setLength(QTime(0, 10));
+    EXPECT_TRUE(pane.addButton()->isEnabled());
+}
+
+TEST_F(PresetsPaneTest, AddingSleepForAnHourAndAHalfStoresARelativePresetOf5400Seconds)
+{
+    choose(2);
+    setLength(QTime(1, 30));
+    add();
+    const QList<Prefabs> presets = stored();
+    ASSERT_EQ(presets.size(), 1);
+    EXPECT_EQ(presets[0].length, 5400);
+    EXPECT_EQ(presets[0].mode, 1);
+    EXPECT_EQ(presets[0].name, QStringLiteral("Sleep"));
+    EXPECT_EQ(presets[0].action, ActionsList::Sleep().actionCode());
+    EXPECT_THAT(rows(), ElementsAre(QStringLiteral("Sleep (") + duration(5400) + QLatin1Char(')')));
+}
+
+TEST_F(PresetsPaneTest, AddingTwiceStoresTwoEqualPresetsWithTheirOwnIds)
+{
+    choose(1);
+    setLength(QTime(0, 0, 45));
+    add();
+    add();
+    const QList<Prefabs> presets = stored();
+    ASSERT_EQ(presets.size(), 2);
+    EXPECT_NE(presets[0].id, presets[1].id);
+    EXPECT_EQ(presets[0].name, presets[1].name);
+    EXPECT_EQ(presets[0].length, presets[1].length);
+    EXPECT_EQ(pane.numberOfRows(), 2);
+}
+
+TEST_F(PresetsPaneTest, RemovingARowDeletesItsPresetAndKeepsTheOrderOfTheOthers)
+{
+    const int segments[] = { 0, 1, 2 };
+    for (int segment : segments) {
+        choose(segment);
+        setLength(QTime(0, 10 * (segment + 1)));
+        add();
+    }
+    const QString middle = pane.cellForRow(1)->id;
+    click(pane.cellForRow(1)->remove());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_THAT(rows(),
+        ElementsAre(QStringLiteral("Shutdown (") + duration(600) + QLatin1Char(')'),
+            QStringLiteral("Sleep (") + duration(1800) + QLatin1Char(')')));
+    for (const Prefabs& preset : stored())
+        EXPECT_NE(preset.id, middle);
+    EXPECT_EQ(stored().size(), 2);
+}
+
+TEST_F(PresetsPaneTest, StoreFailuresGoToTheSystemLogAndLeaveTheListAsItWas)
+{
+    choose(0);
+    setLength(QTime(0, 10));
+    add();
+    for (const auto kind : { ScopedStoreFault::Kind::Write, ScopedStoreFault::Kind::Open }) {
+        platform.log->system.clear();
+        {
+            ScopedStoreFault fault(kind);
+            add();
+            click(pane.cellForRow(0)->remove());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(pane.numberOfRows(), 1);
+        }
+        EXPECT_EQ(platform.log->system.size(), 2);
+        EXPECT_EQ(stored().size(), 1);
+    }
+}
+
+TEST_F(PresetsPaneTest, AFavouriteScriptShowsMoreAndABuiltInActionLogOutAgain)
+{
+    Scripts favourite;
+    favourite.name = QStringLiteral("Backup.bash");
+    favourite.favorited = 1;
+    Scripts other;
+    other.name = QStringLiteral("Other.scpt");
+    ASSERT_TRUE(ScriptsModel::make()->store.write([&](RecordWrite& write) {
+        write.add(favourite);
+        write.add(other);
+    }));
+
+    Q_EMIT pane.customActionMenu()->aboutToShow();
+    QAction* item = pane.customActionMenu()->actions().value(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Backup"));
+    EXPECT_EQ(pane.customActionMenu()->actions().size(), 2); // and the script manager's item
+    EXPECT_FALSE(pane.scriptManagerItem()->isEnabled());
+    item->trigger();
+    EXPECT_EQ(pane.action(), ActionsList::Script(favourite.id));
+    EXPECT_EQ(pane.lastSegmentImage(), QStringLiteral("more"));
+    EXPECT_EQ(pane.actionSelector()->selectedSegment(), 3);
+    Q_EMIT pane.customActionMenu()->aboutToHide();
+    platform.advance(0);
+    EXPECT_EQ(pane.customActionMenu()->actions().size(), 1);
+
+    choose(1);
+    EXPECT_EQ(pane.action(), ActionsList::Restart());
+    EXPECT_EQ(pane.lastSegmentImage(), QStringLiteral("logOut"));
+    setLength(QTime(0, 5));
+    pane.didSelectScript(ActionsList::Script(favourite.id));
+    add();
+    ASSERT_EQ(stored().size(), 1);
+    EXPECT_EQ(stored()[0].idScript, favourite.id);
+}
+
+} // namespace
