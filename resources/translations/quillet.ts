@@ -136,9 +136,153 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillet [COMMAND]
+Without a command Quillet starts, or shows the running one.
+
+Timers (Quillet is started without a window when it does not run):
+  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
+  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
+  quillet ACTION every LENGTH         again and again, every LENGTH
+  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
+                                      weekend; every day when left out)
+  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
+
+  quillet list [--json]               the timers: id, action, mode, time left
+  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
+  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
+  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
+
+Options:
+  --background    starts Quillet without a window
+  -h, --help      shows this text
+  -v, --version   shows Quillet&apos;s version
+
+A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
+goes to standard error), 2 usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;quillet --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run needs a script&apos;s file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>say when: in LENGTH, at TIME, every LENGTH or daily TIME [DAYS]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a time and a day list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a clock time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list takes only --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIME LEFT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no timer has an id that begins with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the beginning of %2 timers&apos; ids; give more of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop takes a timer&apos;s id, or all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>postpone takes a timer&apos;s id and a length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preset takes one name or id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no preset is named %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 presets match %2; give the id of one (quillet preset lists them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DBusNotificationCenter</name>
     <message>
         <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DBusTimerAutomationClient</name>
+    <message>
+        <source>there is no session bus: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillet could not be started from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillet was started but does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Quillet does not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DBusTimersAdaptor</name>
+    <message>
+        <source>Quillet is not ready yet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -235,6 +379,151 @@
     <name>NoticeWindow</name>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefabTableCellView</name>
+    <message>
+        <source>Remove</source>
+        <comment>Preset table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesGeneralViewController</name>
+    <message>
+        <source>Keep the display awake while timers run</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show status item</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No status area on this desktop</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to Factory Settings</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds before the action</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification:</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep:</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status area:</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesPrefabsViewController</name>
+    <message>
+        <source>Add</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Out, or a script (click again)</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script Manager…</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesUpdateViewController</name>
+    <message>
+        <source>Download updates automatically</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include beta versions</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates come with the system&apos;s package manager.</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindowController</name>
+    <message>
+        <source>Preferences</source>
+        <comment>Preferences window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>Preferences window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <comment>Preferences window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <comment>Preferences window</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -440,6 +729,16 @@
         <comment>Main menu</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preferences…</source>
+        <comment>Main menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <comment>Main menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatusBarMenu</name>
@@ -481,6 +780,72 @@
     <message>
         <source>Quit Quillet</source>
         <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerArguments</name>
+    <message>
+        <source>%1 is not a length (such as 90, 45m, 1h30m or 01:30:00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the length %1 is no time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the length %1 is longer than 23:59:59</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time %1 is not a clock time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the day list %1 has an empty day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a day (such as mon, monday or mon-fri)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerAutomationHandler</name>
+    <message>
+        <source>%1 is not a mode (Relative, Absolute, Repeat or Daily)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only a Daily timer runs on chosen days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no timer has the id %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timer %1 is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a postponement of %1 seconds is not between no time and 23:59:59</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timer %1 could not be postponed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no preset has the id %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the preset %1 has no action that Quillet knows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the preset %1 could not be started</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
