@@ -9,6 +9,7 @@
 #include "platform/PowerActions.h"
 #include "platform/PowerAssertions.h"
 #include "platform/RunLoop.h"
+#include "platform/SavePanel.h"
 #include "platform/ScriptTasks.h"
 #include "platform/Storyboard.h"
 #include "platform/TimerAutomationService.h"
@@ -106,6 +107,11 @@ ApplicationInstance& Platform::applicationInstance()
 TimerAutomationService& Platform::timerAutomation()
 {
     return required(current().timerAutomation, "TimerAutomationService");
+}
+
+SavePanel& Platform::savePanel()
+{
+    return required(current().savePanel, "SavePanel");
 }
 
 QDateTime Platform::now()

@@ -13,6 +13,7 @@ class NotificationCenter;
 class PowerActions;
 class PowerAssertions;
 class RunLoop;
+class SavePanel;
 class ScriptTasks;
 class Storyboard;
 class TimerAutomationService;
@@ -38,6 +39,7 @@ struct PlatformServices
     std::shared_ptr<Workspace> workspace;
     std::shared_ptr<ApplicationInstance> applicationInstance;
     std::shared_ptr<TimerAutomationService> timerAutomation;
+    std::shared_ptr<SavePanel> savePanel;
 };
 
 class Platform
@@ -63,6 +65,7 @@ public:
     static Workspace& workspace();
     static ApplicationInstance& applicationInstance();
     static TimerAutomationService& timerAutomation();
+    static SavePanel& savePanel();
 
     // The clock's now: the moment that every rule of Quillet reads.
     static QDateTime now();

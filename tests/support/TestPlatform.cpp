@@ -23,6 +23,7 @@ TestPlatform::TestPlatform(const QDateTime& start)
     , workspace(std::make_shared<FakeWorkspace>())
     , applicationInstance(std::make_shared<FakeApplicationInstance>())
     , timerAutomation(std::make_shared<RecordingTimerAutomation>())
+    , savePanel(std::make_shared<ScriptedSavePanel>())
 {
     ObjectStore::closeAll();
     ObjectStore::setDefaultConfiguration({ storePath(), {}, false });
@@ -38,7 +39,8 @@ TestPlatform::~TestPlatform()
 PlatformServices TestPlatform::services() const
 {
     return { clock, runLoop, log, defaults, crashReporter, updateClient, notifications, powerActions,
-        powerAssertions, scriptTasks, alerts, storyboard, workspace, applicationInstance, timerAutomation };
+        powerAssertions, scriptTasks, alerts, storyboard, workspace, applicationInstance, timerAutomation,
+        savePanel };
 }
 
 QString TestPlatform::storePath() const

@@ -45,6 +45,7 @@ public:
     std::shared_ptr<FakeWorkspace> workspace;
     std::shared_ptr<FakeApplicationInstance> applicationInstance;
     std::shared_ptr<RecordingTimerAutomation> timerAutomation;
+    std::shared_ptr<ScriptedSavePanel> savePanel;
 
 private:
     QTemporaryDir m_storeDirectory;

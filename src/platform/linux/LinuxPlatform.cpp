@@ -13,6 +13,7 @@
 #include "platform/linux/DBusTimerAutomationService.h"
 #include "platform/linux/DBusWorkspace.h"
 #include "platform/linux/DryRunPowerActions.h"
+#include "platform/linux/FileDialogSavePanel.h"
 #include "platform/linux/LogindPowerActions.h"
 #include "platform/linux/MessageBoxAlerts.h"
 #include "platform/linux/ProcessScriptTasks.h"
@@ -40,5 +41,6 @@ PlatformServices LinuxPlatform::services()
     auto instance = std::make_shared<DBusApplicationInstance>(Bundle::identifier());
     services.applicationInstance = instance;
     services.timerAutomation = std::make_shared<DBusTimerAutomationService>(*instance);
+    services.savePanel = std::make_shared<FileDialogSavePanel>();
     return services;
 }
