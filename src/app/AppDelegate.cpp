@@ -21,6 +21,9 @@
 #include "platform/UpdateClient.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
+#include "scripts/DocumentController.h"
+#include "scripts/ScriptWindow.h"
+#include "scripts/ScriptsUi.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -60,6 +63,7 @@ void openNewTimerWindow(SchedulerController& registry)
 AppDelegate::AppDelegate(SchedulerController& registry, StatusBarMenu& statusBarMenu)
     : m_registry(&registry)
     , m_statusBarMenu(&statusBarMenu)
+    , m_documents(std::make_unique<DocumentController>())
 {
     sharedDelegate = this;
 }
@@ -171,8 +175,22 @@ bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
 
 void AppDelegate::handleExternalURL(const QString& url)
 {
-    // New scripts from a URL arrive with the script editor.
-    Log::out(QStringLiteral("URL received: %1").arg(url));
+    ScriptsUi::openScriptFromUrl(url);
+}
+
+ScriptWindow* AppDelegate::managerWindow()
+{
+    if (!m_managerWindow)
+        m_managerWindow = std::make_unique<ScriptWindow>();
+    return m_managerWindow.get();
+}
+
+void AppDelegate::showScriptManager()
+{
+    ScriptWindow* window = managerWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void AppDelegate::terminate()

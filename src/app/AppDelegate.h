@@ -5,8 +5,10 @@
 
 #include <memory>
 
+class DocumentController;
 class IntroWindowController;
 class RestoreWindowController;
+class ScriptWindow;
 class SchedulerController;
 class StatusBarMenu;
 
@@ -27,6 +29,10 @@ public:
     // Made from the storyboard on first use and kept.
     IntroWindowController* introductionWindowController();
     RestoreWindowController* restoreWindowController();
+    // The script manager's own window, made on first use and kept.
+    ScriptWindow* managerWindow();
+    void showScriptManager();
+    DocumentController* documentController() const { return m_documents.get(); }
 
     // The launch: the store set to discard another schema, "killme" to a running launcher, the status
     // item when wanted; then the first-launch settings, the clients, the old records, and the first
@@ -39,6 +45,7 @@ public:
 
     // A later start of Quillet with no URL: with no window visible the running-timers window shows.
     bool applicationShouldHandleReopen(bool hasVisibleWindows);
+    // A quillet: URL opens a new script editor, filled in from the URL when it is well formed.
     void handleExternalURL(const QString& url);
 
     // Quit from a menu: while timers run, the user is asked first; their records stay for the next
@@ -55,5 +62,7 @@ private:
     QPointer<StatusBarMenu> m_statusBarMenu;
     std::unique_ptr<IntroWindowController> m_introductionWindowController;
     std::unique_ptr<RestoreWindowController> m_restoreWindowController;
+    std::unique_ptr<DocumentController> m_documents;
+    std::unique_ptr<ScriptWindow> m_managerWindow;
     bool m_opensFirstWindow = true;
 };

@@ -10,6 +10,7 @@
 #include "platform/RunLoop.h"
 #include "platform/Storyboard.h"
 #include "platform/TimerAutomationService.h"
+#include "scripts/ScriptsUi.h"
 #include "timerui/TimerUi.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ Program::Program(bool background)
 {
     TimerUi::registerControllers(Platform::storyboard());
     AppUi::registerControllers(Platform::storyboard());
+    ScriptsUi::registerControllers(Platform::storyboard());
     TimerUi::setQuitHandler([this] { m_delegate.terminate(); });
 
     auto quitWhenIdleLater = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
@@ -73,6 +75,8 @@ Program::Program(bool background)
         &m_statusBarMenu, &StatusBarMenu::quitRequested, &m_delegate, [this] { m_delegate.terminate(); });
     QObject::connect(&m_statusBarMenu, &StatusBarMenu::runningTimersRequested, &m_delegate,
         [this] { m_delegate.applicationShouldHandleReopen(false); });
+    QObject::connect(&m_statusBarMenu, &StatusBarMenu::scriptManagerRequested, &m_delegate,
+        [this] { m_delegate.showScriptManager(); });
 
     m_delegate.setOpensFirstWindow(!background);
     m_delegate.applicationWillFinishLaunching();

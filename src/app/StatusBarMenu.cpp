@@ -109,6 +109,8 @@ void StatusBarMenu::buildMenu()
 
     connect(menu->addAction(tr("Running Timers…", "Status menu")), &QAction::triggered, this,
         &StatusBarMenu::runningTimersRequested);
+    connect(menu->addAction(tr("Script Manager…", "Status menu")), &QAction::triggered, this,
+        &StatusBarMenu::scriptManagerRequested);
     QAction* preferences = menu->addAction(tr("Preferences…", "Status menu"));
     // The preferences window is not there yet.
     preferences->setEnabled(false);
