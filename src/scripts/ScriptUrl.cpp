@@ -38,7 +38,8 @@ std::optional<QString> percentDecode(QByteArrayView encoded)
     }
     if (bytes.size() > ScriptUrl::maximumTextBytes)
         return std::nullopt;
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end is an error, not state kept for more bytes.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
