@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -187,4 +188,26 @@ TEST_F(ScriptEditorTest, RunAsksBeforeAPowerCommandAndRunsTheTextAsAFile)
     QDir(QFileInfo(platform.scriptTasks->executed[0]).absolutePath()).removeRecursively();
     // Nothing ran for real: the fake has it, and the power actions were not touched.
     EXPECT_THAT(platform.powerActions->performed, IsEmpty());
+}
+
+TEST_F(ScriptEditorTest, TheExampleScriptsBuild)
+{
+    QDir examples(QStringLiteral(QUILLET_EXAMPLES));
+    const QStringList names = examples.entryList({ QStringLiteral("*.scpt"), QStringLiteral("*.bash"),
+        QStringLiteral("*.sh"), QStringLiteral("*.workflow") });
+    EXPECT_GE(names.size(), 4);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = name.endsWith(QLatin1String(".workflow"))
+            ? examples.filePath(name + QStringLiteral("/run"))
+            : examples.filePath(name);
+        EXPECT_TRUE(name.endsWith(QLatin1String(".scpt")) || QFileInfo(file).isExecutable());
+        if (name.endsWith(QLatin1String(".workflow"))) {
+            EXPECT_EQ(QProcess::execute(QStringLiteral("/bin/sh"), { QStringLiteral("-n"), file }), 0);
+            continue;
+        }
+        Document* document = documents.openDocument(file, true);
+        ASSERT_TRUE(document);
+        EXPECT_TRUE(editor(document)->buildScript()) << editor(document)->statusLine()->text().toStdString();
+    }
 }
