@@ -105,7 +105,12 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     m_scriptManagerItem = m_customActionMenu->addAction(tr("Script Manager…", "Action selector"));
     MenuOperations::setTag(m_scriptManagerItem, scriptManagerItemTag);
     m_scriptManagerItem->setCheckable(true);
-    connect(m_scriptManagerItem, &QAction::triggered, this, [this] { openScriptManager(); });
+    connect(m_scriptManagerItem, &QAction::triggered, this, [this](bool checked) {
+        // Its check mark tells whether the timer runs a script missing from the menu; a click changes
+        // nothing of that.
+        m_scriptManagerItem->setChecked(!checked);
+        openScriptManager();
+    });
     connect(m_customActionMenu, &QMenu::aboutToShow, this, [this] { menuWillOpen(); });
     connect(m_customActionMenu, &QMenu::aboutToHide, this, [this] { menuDidClose(); });
 

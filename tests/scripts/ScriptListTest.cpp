@@ -287,6 +287,7 @@ TEST_F(ScriptListTest, TheTimerViewsScriptManagerItemOpensThePopoverThatSetsTheT
         = static_cast<SchedulerWindowController*>(timer->windowController())->viewController();
     ASSERT_TRUE(view->scriptManagerItem()->isEnabled());
     view->scriptManagerItem()->trigger();
+    EXPECT_FALSE(view->scriptManagerItem()->isChecked());
     auto* popover = dynamic_cast<ScriptPopover*>(view->scriptManagerPopover());
     ASSERT_TRUE(popover);
     EXPECT_TRUE(popover->isShown());
