@@ -64,6 +64,7 @@ Program::Program(bool background)
     AppUi::registerControllers(Platform::storyboard());
     ScriptsUi::registerControllers(Platform::storyboard());
     TimerUi::setQuitHandler([this] { m_delegate.terminate(); });
+    TimerUi::setScriptManagerHandler([this] { m_delegate.showScriptManager(); });
 
     auto quitWhenIdleLater = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
     // Later: the window that closed may make the next one (the introduction's Begin does).
@@ -92,6 +93,7 @@ Program::~Program()
 {
     m_registry.registryChanged = nullptr;
     TimerUi::setQuitHandler(nullptr);
+    TimerUi::setScriptManagerHandler(nullptr);
     Platform::powerActions().setCallsSettledHandler(nullptr);
     Platform::notificationCenter().setDeliveriesSettledHandler(nullptr);
 }

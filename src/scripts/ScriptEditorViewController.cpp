@@ -1,7 +1,10 @@
 #include "scripts/ScriptEditorViewController.h"
 
 #include "applescript/AppleScript.h"
+#include "platform/DefaultsKeys.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/UserDefaults.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -24,6 +27,8 @@ ScriptEditorViewController::ScriptEditorViewController(QWidget* parent)
     , m_statusLine(new QLabel(this))
     , m_buildButton(new QPushButton(tr("Build", "Script editor"), this))
 {
+    // Any editor that loads sets this, whatever else reads it.
+    Platform::defaults().set(DefaultsKeys::scriptSaveLocationAlerted, false);
     // Typed text stays as typed: no rich text pasted in, no substitutions (Qt's editor makes none).
     m_scriptContent->setAcceptRichText(false);
     m_scriptContent->setAutoFormatting(QTextEdit::AutoNone);

@@ -114,6 +114,9 @@ void SchedulerWindowController::buildMainMenu()
     command(tr("New Daily Timer", "Main menu"), QKeySequence(tr("Ctrl+Shift+D", "Main menu")),
         &SchedulerController::newDailyTimer);
     timers->addSeparator();
+    QAction* scripts = timers->addAction(tr("Script Manager…", "Main menu"));
+    connect(scripts, &QAction::triggered, scripts, [] { TimerUi::openScriptManager(); });
+    timers->addSeparator();
     QAction* close = timers->addAction(tr("Close Window", "Main menu"));
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, m_window.get(), &QWidget::close);

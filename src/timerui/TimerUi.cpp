@@ -19,6 +19,7 @@ struct Commands
     bool enabled = true;
     std::vector<QPointer<QAction>> items;
     std::function<void()> quitHandler;
+    std::function<void()> scriptManagerHandler;
 };
 
 Commands& commands()
@@ -70,4 +71,15 @@ void TimerUi::quit()
     }
     // Later, so that the menu that asked has closed.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TimerUi::setScriptManagerHandler(std::function<void()> handler)
+{
+    commands().scriptManagerHandler = std::move(handler);
+}
+
+void TimerUi::openScriptManager()
+{
+    if (const auto& handler = commands().scriptManagerHandler)
+        handler();
 }

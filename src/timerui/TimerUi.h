@@ -21,4 +21,8 @@ void followNewTimerCommands(QAction* item);
 void setQuitHandler(std::function<void()> handler);
 void quit();
 
+// The script manager's window lives in a room above: the timer windows' menu item calls this.
+void setScriptManagerHandler(std::function<void()> handler);
+void openScriptManager();
+
 } // namespace TimerUi
