@@ -38,7 +38,7 @@ Expected<void, QString> AppleScriptDocument::writeToFile(const QString& path) co
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return unexpected(file.errorString());
-    file.write(windowController()->viewController()->scriptContent()->toPlainText().toUtf8());
+    file.write(windowController()->viewController()->text().toUtf8());
     if (!file.commit())
         return unexpected(file.errorString());
     return {};

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -47,11 +48,18 @@ ScriptEditorViewController::ScriptEditorViewController(QWidget* parent)
     connect(m_buildButton, &QPushButton::clicked, this, &ScriptEditorViewController::buildRequested);
 }
 
+QString ScriptEditorViewController::text() const
+{
+    QString text = m_scriptContent->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 Expected<void, QString> ScriptEditorViewController::buildScript()
 {
     if (!m_shell.isEmpty())
         return checkShell();
-    AppleScript script(m_scriptContent->toPlainText());
+    AppleScript script(text());
     const auto compiled = script.compile();
     if (!compiled) {
         const AppleScriptSyntaxError& error = compiled.error();
@@ -61,7 +69,7 @@ Expected<void, QString> ScriptEditorViewController::buildScript()
         return unexpected(text);
     }
     const bool edited = m_scriptContent->document()->isModified();
-    const bool changed = script.formattedSource() != m_scriptContent->toPlainText();
+    const bool changed = script.formattedSource() != text();
     m_scriptContent->setHtml(script.richTextSource());
     m_scriptContent->document()->setModified(edited || changed);
     showStatus(tr("Build succeeded.", "Script editor"), false);
@@ -77,7 +85,7 @@ Expected<void, QString> ScriptEditorViewController::checkShell()
         showStatus(text, true);
         return unexpected(text);
     }
-    shell.write(m_scriptContent->toPlainText().toUtf8());
+    shell.write(text().toUtf8());
     shell.closeWriteChannel();
     if (!shell.waitForFinished(shellCheckTimeout))
         shell.kill();
@@ -98,7 +106,7 @@ void ScriptEditorViewController::viewDidAppear()
     m_appeared = true;
     const bool edited = m_scriptContent->document()->isModified();
     // An empty editor has nothing to build yet.
-    if (!m_scriptContent->toPlainText().trimmed().isEmpty())
+    if (!text().trimmed().isEmpty())
         (void)buildScript();
     m_scriptContent->document()->setModified(edited);
 }

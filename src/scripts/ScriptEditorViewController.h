@@ -18,6 +18,8 @@ public:
     explicit ScriptEditorViewController(QWidget* parent = nullptr);
 
     QTextEdit* scriptContent() const { return m_scriptContent; }
+    // The text as typed: unlike QTextEdit's plain text, with its non-breaking spaces.
+    QString text() const;
     QLabel* statusLine() const { return m_statusLine; }
     QPushButton* buildButton() const { return m_buildButton; }
 

@@ -168,7 +168,7 @@ void ScriptEditorWindowController::buildButton()
 
 void ScriptEditorWindowController::runScript()
 {
-    const QString text = m_viewController->scriptContent()->toPlainText();
+    const QString text = m_viewController->text();
     QString suffix = QStringLiteral("scpt");
     if (m_viewController->shell().endsWith(QLatin1String("/sh")))
         suffix = QStringLiteral("sh");

@@ -141,6 +141,7 @@ void ScriptViewController::loadTableContent()
     if (!listed)
         m_appleScriptTableContent.push_back({ tr("Example Scripts", "Script manager"), 0, QString(), true });
     reloadTable();
+    m_lastLoadFailed = failure.has_value();
 }
 
 void ScriptViewController::reloadTable()

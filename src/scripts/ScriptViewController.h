@@ -48,6 +48,7 @@ public:
     // Lists the script files of the folder, each with its record (made on first sight), in the folder's
     // order; an alert when the folder or the store fails.
     void loadTableContent();
+    bool lastLoadFailed() const { return m_lastLoadFailed; }
 
     void scriptTableView();
     void selectScript();
@@ -72,4 +73,5 @@ private:
     QPushButton* m_openScriptFolder;
     QPushButton* m_addScript;
     QPushButton* m_selectScript;
+    bool m_lastLoadFailed = false;
 };

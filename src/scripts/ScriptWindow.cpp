@@ -9,6 +9,7 @@ ScriptWindow::ScriptWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_viewController(new ScriptViewController(ScriptViewController::Setting::Window, this))
 {
+    m_skipNextActivation = m_viewController->lastLoadFailed();
     setWindowTitle(tr("Script Manager", "Script manager"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -18,7 +19,13 @@ ScriptWindow::ScriptWindow(QWidget* parent)
 
 void ScriptWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        m_viewController->loadTableContent();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (m_skipNextActivation) {
+            m_skipNextActivation = false;
+        } else {
+            m_viewController->loadTableContent();
+            m_skipNextActivation = m_viewController->lastLoadFailed();
+        }
+    }
     QWidget::changeEvent(event);
 }

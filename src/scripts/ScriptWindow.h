@@ -20,4 +20,7 @@ protected:
 
 private:
     ScriptViewController* m_viewController;
+    // A failed load's alert gives the activation back when it closes: loading again then would only
+    // show the alert again, and again.
+    bool m_skipNextActivation = false;
 };

@@ -81,8 +81,9 @@ TEST_F(ScriptEditorTest, ShellScriptsAreCheckedByTheirShellAndNeverReformatted)
 TEST_F(ScriptEditorTest, TheFirstSaveAsksWhereInTheScriptsFolderAndWritesTheExactBytes)
 {
     Document* document = documents.newDocument();
+    // With a non-breaking space, as typed with AltGr on some keyboards: written as it is.
     const QString script
-        = QStringLiteral("display notification \"Grüße — bis gleich\" with title \"Backup\"");
+        = QStringLiteral("display notification \"Grüße —\u00a0bis gleich\" with title \"Backup\"");
     text(document)->setPlainText(script);
     platform.savePanel->answers.push_back(path("Greeting.scpt"));
     ASSERT_TRUE(documents.saveDocument(document));
@@ -100,7 +101,7 @@ TEST_F(ScriptEditorTest, TheFirstSaveAsksWhereInTheScriptsFolderAndWritesTheExac
 
     ASSERT_TRUE(documents.closeDocument(document));
     Document* reopened = documents.openDocument(path("Greeting.scpt"), true);
-    EXPECT_EQ(text(reopened)->toPlainText(), script);
+    EXPECT_EQ(editor(reopened)->text(), script);
     // A later save goes to the same file without asking.
     text(reopened)->setPlainText(script + QStringLiteral("\nlog \"again\""));
     ASSERT_TRUE(documents.saveDocument(reopened));

@@ -246,6 +246,29 @@ TEST_F(ScriptListTest, OpenFolderShowsTheFolderInTheFileManager)
     EXPECT_THAT(platform.alerts->shown, IsEmpty());
 }
 
+TEST_F(ScriptListTest, AFolderThatCannotBeMadeIsSaidInAnAlertThatNamesIt)
+{
+    QDir(folder()).removeRecursively();
+    write(folder(), "a file where the folder should be");
+    ScriptWindow window;
+    EXPECT_THAT(shownNames(*window.viewController()), ElementsAre("[Example Scripts]"));
+    ASSERT_EQ(platform.alerts->shown.size(), 1u);
+
+    QTest::mouseClick(window.viewController()->openScriptFolderButton(), Qt::LeftButton);
+    EXPECT_THAT(platform.workspace->opened, IsEmpty());
+    ASSERT_EQ(platform.alerts->shown.size(), 2u);
+    EXPECT_EQ(platform.alerts->shown[1].messageText, QStringLiteral("Unable to create Scripts folder"));
+    EXPECT_TRUE(platform.alerts->shown[1].informativeText.contains(folder()));
+    EXPECT_TRUE(
+        platform.log->system.last().startsWith(QStringLiteral("Script Folder creation failed, reason: ")));
+
+    // The alert's own closing makes the window active again: that alone shows no new alert.
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_EQ(platform.alerts->shown.size(), 2u);
+    QFile::remove(folder());
+}
+
 TEST_F(ScriptListTest, ADroppedFileIsOfferedForACopyIntoTheScriptsFolder)
 {
     QTemporaryDir elsewhere;
