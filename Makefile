@@ -39,12 +39,13 @@ bench: configure
 bench-peers: build
 	bench/peers.sh $(BUILD)
 
-# Runs the fuzzers for FUZZ_SECONDS each: the command language's (AppleScript) and the timer words'
-# (TimerArguments); FUZZER=<name> runs one. New inputs go to $(FUZZ_BUILD)/corpus-<name>, the committed
-# seeds stay as they are; a crash is written to $(FUZZ_BUILD)/.
-FUZZER ?= AppleScript TimerArguments
+# Runs the fuzzers for FUZZ_SECONDS each: the command language's (AppleScript), the timer words'
+# (TimerArguments) and the quillet: URLs' (ScriptUrl); FUZZER=<name> runs one. New inputs go to
+# $(FUZZ_BUILD)/corpus-<name>, the committed seeds stay as they are; a crash is written to $(FUZZ_BUILD)/.
+FUZZER ?= AppleScript TimerArguments ScriptUrl
 FUZZ_SEEDS_AppleScript := fuzz/corpus
 FUZZ_SEEDS_TimerArguments := fuzz/timer-arguments-corpus
+FUZZ_SEEDS_ScriptUrl := fuzz/script-url-corpus
 FUZZ_DICT_AppleScript := -dict=fuzz/AppleScript.dict
 fuzz:
 	@scripts/setup.sh fuzz
@@ -54,6 +55,7 @@ fuzz:
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addsuffix Fuzzer,$(FUZZER))
 	@set -e; for name in $(FUZZER); do \
 	  case $$name in AppleScript) seeds="$(FUZZ_SEEDS_AppleScript)"; dict="$(FUZZ_DICT_AppleScript)";; \
+	    ScriptUrl) seeds="$(FUZZ_SEEDS_ScriptUrl)"; dict="";; \
 	    *) seeds="$(FUZZ_SEEDS_TimerArguments)"; dict="";; esac; \
 	  mkdir -p $(FUZZ_BUILD)/corpus-$$name; \
 	  echo "$(FUZZ_BUILD)/fuzz/$${name}Fuzzer -max_total_time=$(FUZZ_SECONDS)"; \

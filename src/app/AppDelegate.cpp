@@ -22,6 +22,9 @@
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
 #include "preferences/PreferencesWindowController.h"
+#include "scripts/DocumentController.h"
+#include "scripts/ScriptWindow.h"
+#include "scripts/ScriptsUi.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -61,6 +64,7 @@ void openNewTimerWindow(SchedulerController& registry)
 AppDelegate::AppDelegate(SchedulerController& registry, StatusBarMenu& statusBarMenu)
     : m_registry(&registry)
     , m_statusBarMenu(&statusBarMenu)
+    , m_documents(std::make_unique<DocumentController>())
 {
     sharedDelegate = this;
 }
@@ -195,8 +199,22 @@ bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
 
 void AppDelegate::handleExternalURL(const QString& url)
 {
-    // New scripts from a URL arrive with the script editor.
-    Log::out(QStringLiteral("URL received: %1").arg(url));
+    ScriptsUi::openScriptFromUrl(url);
+}
+
+ScriptWindow* AppDelegate::managerWindow()
+{
+    if (!m_managerWindow)
+        m_managerWindow = std::make_unique<ScriptWindow>();
+    return m_managerWindow.get();
+}
+
+void AppDelegate::showScriptManager()
+{
+    ScriptWindow* window = managerWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void AppDelegate::terminate()

@@ -5,9 +5,11 @@
 
 #include <memory>
 
+class DocumentController;
 class IntroWindowController;
 class PreferencesWindowController;
 class RestoreWindowController;
+class ScriptWindow;
 class SchedulerController;
 class StatusBarMenu;
 
@@ -31,6 +33,10 @@ public:
     PreferencesWindowController* preferencesWindowController();
     // The one preferences window, from the status menu and every timer window's menu.
     void showPreferences();
+    // The script manager's own window, made on first use and kept.
+    ScriptWindow* managerWindow();
+    void showScriptManager();
+    DocumentController* documentController() const { return m_documents.get(); }
 
     // The launch: the store set to discard another schema, "killme" to a running launcher, the status
     // item when wanted; then the first-launch settings, the clients, the old records, and the first
@@ -43,6 +49,7 @@ public:
 
     // A later start of Quillet with no URL: with no window visible the running-timers window shows.
     bool applicationShouldHandleReopen(bool hasVisibleWindows);
+    // A quillet: URL opens a new script editor, filled in from the URL when it is well formed.
     void handleExternalURL(const QString& url);
 
     // Quit from a menu: while timers run, the user is asked first; their records stay for the next
@@ -60,5 +67,7 @@ private:
     std::unique_ptr<IntroWindowController> m_introductionWindowController;
     std::unique_ptr<RestoreWindowController> m_restoreWindowController;
     std::unique_ptr<PreferencesWindowController> m_preferencesWindowController;
+    std::unique_ptr<DocumentController> m_documents;
+    std::unique_ptr<ScriptWindow> m_managerWindow;
     bool m_opensFirstWindow = true;
 };

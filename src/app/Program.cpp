@@ -10,6 +10,7 @@
 #include "platform/RunLoop.h"
 #include "platform/Storyboard.h"
 #include "platform/TimerAutomationService.h"
+#include "scripts/ScriptsUi.h"
 #include "timerui/TimerUi.h"
 
 #include <QApplication>
@@ -61,8 +62,10 @@ Program::Program(bool background)
 {
     TimerUi::registerControllers(Platform::storyboard());
     AppUi::registerControllers(Platform::storyboard());
+    ScriptsUi::registerControllers(Platform::storyboard());
     TimerUi::setQuitHandler([this] { m_delegate.terminate(); });
     TimerUi::setPreferencesHandler([this] { m_delegate.showPreferences(); });
+    TimerUi::setScriptManagerHandler([this] { m_delegate.showScriptManager(); });
 
     auto quitWhenIdleLater = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
     // Later: the window that closed may make the next one (the introduction's Begin does).
@@ -76,6 +79,8 @@ Program::Program(bool background)
         [this] { m_delegate.applicationShouldHandleReopen(false); });
     QObject::connect(&m_statusBarMenu, &StatusBarMenu::preferencesRequested, &m_delegate,
         [this] { m_delegate.showPreferences(); });
+    QObject::connect(&m_statusBarMenu, &StatusBarMenu::scriptManagerRequested, &m_delegate,
+        [this] { m_delegate.showScriptManager(); });
 
     m_delegate.setOpensFirstWindow(!background);
     m_delegate.applicationWillFinishLaunching();
@@ -92,6 +97,7 @@ Program::~Program()
     m_registry.registryChanged = nullptr;
     TimerUi::setQuitHandler(nullptr);
     TimerUi::setPreferencesHandler(nullptr);
+    TimerUi::setScriptManagerHandler(nullptr);
     Platform::powerActions().setCallsSettledHandler(nullptr);
     Platform::notificationCenter().setDeliveriesSettledHandler(nullptr);
 }

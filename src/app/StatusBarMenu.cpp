@@ -109,6 +109,8 @@ void StatusBarMenu::buildMenu()
 
     connect(menu->addAction(tr("Running Timers…", "Status menu")), &QAction::triggered, this,
         &StatusBarMenu::runningTimersRequested);
+    connect(menu->addAction(tr("Script Manager…", "Status menu")), &QAction::triggered, this,
+        &StatusBarMenu::scriptManagerRequested);
     QAction* preferences = menu->addAction(tr("Preferences…", "Status menu"));
     connect(preferences, &QAction::triggered, this, &StatusBarMenu::preferencesRequested);
     QAction* quit = menu->addAction(tr("Quit Quillet", "Status menu"));

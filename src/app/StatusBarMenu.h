@@ -11,8 +11,8 @@ class QSystemTrayIcon;
 class TimerMenu;
 
 // Quillet's item in the desktop's status area (a StatusNotifierItem where the desktop has a host) and
-// the menu it opens: the timer menu, with the new-timer commands, the running-timers window,
-// preferences and Quit.
+// the menu it opens: the timer menu, with the new-timer commands, the running-timers window, the
+// script manager, preferences and Quit.
 class StatusBarMenu : public QObject
 {
     Q_OBJECT
@@ -44,6 +44,7 @@ public:
 
 Q_SIGNALS:
     void runningTimersRequested();
+    void scriptManagerRequested();
     void preferencesRequested();
     void quitRequested();
 

@@ -42,7 +42,7 @@ QString Bundle::errorLogFile()
 
 QString Bundle::scriptsDirectory()
 {
-    return XdgDirectories::dataHome() + QStringLiteral("/Application Scripts/") + identifier();
+    return XdgDirectories::dataHome() + QStringLiteral("/Quillet/Scripts");
 }
 
 QString Bundle::executableDirectory()

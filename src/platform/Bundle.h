@@ -13,7 +13,7 @@ QString version();
 QString settingsFile(); // $XDG_CONFIG_HOME/Vendane/Quillet.conf
 QString storeFile(); // $XDG_DATA_HOME/Quillet/default.sqlite
 QString errorLogFile(); // $XDG_STATE_HOME/Quillet/errors.jsonl
-QString scriptsDirectory(); // $XDG_DATA_HOME/Application Scripts/com.Vendane.Quillet
+QString scriptsDirectory(); // $XDG_DATA_HOME/Quillet/Scripts
 
 // The folder of the running executable (Quillet.app/Contents/MacOS in the bundle).
 QString executableDirectory();

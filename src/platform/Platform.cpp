@@ -10,6 +10,7 @@
 #include "platform/PowerActions.h"
 #include "platform/PowerAssertions.h"
 #include "platform/RunLoop.h"
+#include "platform/SavePanel.h"
 #include "platform/ScriptTasks.h"
 #include "platform/Storyboard.h"
 #include "platform/TimerAutomationService.h"
@@ -113,6 +114,11 @@ TimerAutomationService& Platform::timerAutomation()
 LoginItems& Platform::loginItems()
 {
     return required(current().loginItems, "LoginItems");
+}
+
+SavePanel& Platform::savePanel()
+{
+    return required(current().savePanel, "SavePanel");
 }
 
 QDateTime Platform::now()

@@ -14,6 +14,7 @@ class NotificationCenter;
 class PowerActions;
 class PowerAssertions;
 class RunLoop;
+class SavePanel;
 class ScriptTasks;
 class Storyboard;
 class TimerAutomationService;
@@ -40,6 +41,7 @@ struct PlatformServices
     std::shared_ptr<ApplicationInstance> applicationInstance;
     std::shared_ptr<TimerAutomationService> timerAutomation;
     std::shared_ptr<LoginItems> loginItems;
+    std::shared_ptr<SavePanel> savePanel;
 };
 
 class Platform
@@ -66,6 +68,7 @@ public:
     static ApplicationInstance& applicationInstance();
     static TimerAutomationService& timerAutomation();
     static LoginItems& loginItems();
+    static SavePanel& savePanel();
 
     // The clock's now: the moment that every rule of Quillet reads.
     static QDateTime now();

@@ -6,7 +6,7 @@
 #include <QString>
 
 // Runs a user script file as a process of its own, not waited for. The kind is taken from the
-// file: .bash, .scpt, or a .workflow bundle. Fails when the kind cannot run or the process
+// file: .bash, .sh, .scpt, or a .workflow bundle. Fails when the kind cannot run or the process
 // cannot be started.
 class ScriptTasks
 {

@@ -3,6 +3,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/PowerActions.h"
 #include "platform/PowerAssertions.h"
+#include "platform/SavePanel.h"
 #include "platform/ScriptTasks.h"
 #include "platform/Storyboard.h"
 #include "platform/TimerAutomation.h"
@@ -16,6 +17,7 @@ ScriptTasks::~ScriptTasks() = default;
 Alert::~Alert() = default;
 Alerts::~Alerts() = default;
 Workspace::~Workspace() = default;
+SavePanel::~SavePanel() = default;
 ApplicationInstance::~ApplicationInstance() = default;
 StoryboardController::~StoryboardController() = default;
 TimerAutomation::~TimerAutomation() = default;

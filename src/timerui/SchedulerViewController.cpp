@@ -105,8 +105,12 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     m_scriptManagerItem = m_customActionMenu->addAction(tr("Script Manager…", "Action selector"));
     MenuOperations::setTag(m_scriptManagerItem, scriptManagerItemTag);
     m_scriptManagerItem->setCheckable(true);
-    // The script manager arrives with the scripts; until then the item is there and disabled.
-    m_scriptManagerItem->setEnabled(false);
+    connect(m_scriptManagerItem, &QAction::triggered, this, [this](bool checked) {
+        // Its check mark tells whether the timer runs a script missing from the menu; a click changes
+        // nothing of that.
+        m_scriptManagerItem->setChecked(!checked);
+        openScriptManager();
+    });
     connect(m_customActionMenu, &QMenu::aboutToShow, this, [this] { menuWillOpen(); });
     connect(m_customActionMenu, &QMenu::aboutToHide, this, [this] { menuDidClose(); });
 
@@ -233,6 +237,21 @@ void SchedulerViewController::actionCustomSelector(const QString& scriptId)
 void SchedulerViewController::didSelectScript(const ActionsList& action)
 {
     m_scheduler->setActionType(action);
+}
+
+void SchedulerViewController::openScriptManager()
+{
+    std::unique_ptr<StoryboardController> made = Platform::storyboard().instantiateController(
+        QLatin1String(ScriptManagerPopover::storyboardIdentifier));
+    auto* popover = dynamic_cast<ScriptManagerPopover*>(made.get());
+    if (!popover) {
+        Log::out(QStringLiteral("The script manager is not in the storyboard"));
+        return;
+    }
+    made.release();
+    m_scriptManagerPopover.reset(popover);
+    popover->setDelegate(this);
+    popover->showRelativeTo(m_actionMenu->buttonForSegment(m_actionMenu->segmentCount() - 1));
 }
 
 void SchedulerViewController::openDailySelector()

@@ -5,6 +5,7 @@
 #include "persistence/TimerMode.h"
 #include "platform/RunLoop.h"
 #include "timerui/DailySelectorViewController.h"
+#include "timerui/ScriptActionDelegate.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,7 +24,7 @@ class UserNotification;
 // button. It turns the picker and the mode into the timer's dates, starts and stops the timer, and
 // shows its state: a running countdown counts down in the picker, a running clock-time timer shows its
 // target; the mode label shows the other figure.
-class SchedulerViewController : public QWidget, public SchedulerStateDelegate
+class SchedulerViewController : public QWidget, public SchedulerStateDelegate, public ScriptActionDelegate
 {
     Q_OBJECT
 
@@ -59,7 +60,12 @@ public:
     void setTime();
     void setModeLabel();
     void setStartButtonLabel();
-    void didSelectScript(const ActionsList& action);
+    void didSelectScript(const ActionsList& action) override;
+    // The script manager in a popover over the action selector's last segment; nothing when no room
+    // registered it.
+    void openScriptManager();
+    ScriptManagerPopover* scriptManagerPopover() const { return m_scriptManagerPopover.get(); }
+    QAction* scriptManagerItem() const { return m_scriptManagerItem; }
     void menuWillOpen();
     void menuDidClose();
 
@@ -97,4 +103,5 @@ private:
     std::unique_ptr<RunLoopTimer> m_failsafeTimer;
     std::unique_ptr<RunLoopTimer> m_modeLabelTimer;
     std::shared_ptr<UserNotification> m_failsafeNotification;
+    std::unique_ptr<ScriptManagerPopover> m_scriptManagerPopover;
 };

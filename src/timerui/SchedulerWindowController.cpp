@@ -118,6 +118,8 @@ void SchedulerWindowController::buildMainMenu()
     preferences->setShortcut(QKeySequence(tr("Ctrl+,", "Main menu")));
     preferences->setMenuRole(QAction::PreferencesRole);
     connect(preferences, &QAction::triggered, preferences, [] { TimerUi::showPreferences(); });
+    QAction* scripts = timers->addAction(tr("Script Manager…", "Main menu"));
+    connect(scripts, &QAction::triggered, scripts, [] { TimerUi::openScriptManager(); });
     timers->addSeparator();
     QAction* close = timers->addAction(tr("Close Window", "Main menu"));
     close->setShortcut(QKeySequence::Close);

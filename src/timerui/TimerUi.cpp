@@ -20,6 +20,7 @@ struct Commands
     std::vector<QPointer<QAction>> items;
     std::function<void()> quitHandler;
     std::function<void()> preferencesHandler;
+    std::function<void()> scriptManagerHandler;
 };
 
 Commands& commands()
@@ -81,5 +82,16 @@ void TimerUi::setPreferencesHandler(std::function<void()> handler)
 void TimerUi::showPreferences()
 {
     if (const auto& handler = commands().preferencesHandler)
+        handler();
+}
+
+void TimerUi::setScriptManagerHandler(std::function<void()> handler)
+{
+    commands().scriptManagerHandler = std::move(handler);
+}
+
+void TimerUi::openScriptManager()
+{
+    if (const auto& handler = commands().scriptManagerHandler)
         handler();
 }

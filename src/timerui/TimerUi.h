@@ -24,5 +24,8 @@ void quit();
 // Called by every "Preferences…" item; without one, the item does nothing.
 void setPreferencesHandler(std::function<void()> handler);
 void showPreferences();
+// The script manager's window lives in a room above: the timer windows' menu item calls this.
+void setScriptManagerHandler(std::function<void()> handler);
+void openScriptManager();
 
 } // namespace TimerUi

@@ -1,8 +1,18 @@
 #include "AppFixture.h"
 #include "app/RestoreViewController.h"
 #include "engine/Scheduler.h"
+#include "scripts/Document.h"
+#include "scripts/DocumentController.h"
+#include "scripts/ScriptEditorViewController.h"
+#include "scripts/ScriptEditorWindowController.h"
+#include "scripts/ScriptWindow.h"
+#include "scripts/ScriptsUi.h"
+#include "timerui/SchedulerWindowController.h"
 
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTableWidget>
+#include <QTextEdit>
 
 #include <gmock/gmock.h>
 
@@ -119,6 +129,37 @@ TEST_F(AppDelegateTest, ProgramGoesOnWhileATimerRunsOrAWindowShows)
     EXPECT_TRUE(delegate.shouldKeepRunning()); // no window: the timer alone keeps Quillet
     timer->stopWithUser(true);
     EXPECT_FALSE(delegate.shouldKeepRunning());
+}
+
+// A URL from a second start opens a filled-in editor; the timer window's menu and the status menu open
+// the script manager's one window.
+TEST_F(AppDelegateTest, AUrlOpensAScriptEditorAndTheMenusOpenTheScriptManager)
+{
+    ScriptsUi::registerControllers(*platform.storyboard);
+    platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    launch();
+    platform.applicationInstance->request(
+        QStringLiteral("quillet://new?v=1&name=Backup&script=log%20%22hi%22"));
+    ASSERT_EQ(delegate.documentController()->documents().size(), 1u);
+    Document* document = delegate.documentController()->documents().front().get();
+    EXPECT_EQ(document->displayName(), QStringLiteral("Backup"));
+    EXPECT_EQ(document->windowController()->viewController()->scriptContent()->toPlainText(),
+        QStringLiteral("log \"hi\""));
+
+    TimerUi::setScriptManagerHandler([this] { delegate.showScriptManager(); });
+    auto timer = registry.schedulers().begin()->second;
+    QMenu* timers = static_cast<SchedulerWindowController*>(timer->windowController())
+                        ->window()
+                        ->menuBar()
+                        ->actions()
+                        .first()
+                        ->menu();
+    for (QAction* item : timers->actions()) {
+        if (item->text() == QStringLiteral("Script Manager…"))
+            item->trigger();
+    }
+    TimerUi::setScriptManagerHandler(nullptr);
+    EXPECT_TRUE(delegate.managerWindow()->isVisible());
 }
 
 } // namespace

@@ -55,7 +55,8 @@ TEST_F(TimerMenuTest, WithoutTimersAndPresetsOnlyTheFixedItemsShow)
 {
     const QStringList fixed = titles();
     EXPECT_EQ(fixed,
-        (QStringList { "New Timer", "", "Timers", "", "Running Timers…", "Preferences…", "Quit Quillet" }));
+        (QStringList { "New Timer", "", "Timers", "", "Running Timers…", "Script Manager…", "Preferences…",
+            "Quit Quillet" }));
     open();
     EXPECT_EQ(titles(), fixed);
     EXPECT_EQ(titlesOf(prefabs()), QStringList());

@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/PowerActions.h"
 #include "platform/PowerAssertions.h"
+#include "platform/SavePanel.h"
 #include "platform/ScriptTasks.h"
 #include "platform/TimerAutomationService.h"
 #include "platform/UserDefaults.h"
@@ -153,9 +154,32 @@ public:
     {
         posted.emplace_back(name, object);
     }
+    void openUrl(const QUrl& url) override { opened << url; }
 
     QStringList running;
     std::vector<std::pair<QString, QString>> posted;
+    QList<QUrl> opened;
+};
+
+// Answers save panels from a queue of paths (an empty one cancels; none queued cancels too), and
+// remembers every panel's set-up.
+class ScriptedSavePanel final : public SavePanel
+{
+public:
+    std::optional<QString> runModal(const SavePanelSetup& setup) override
+    {
+        shown.push_back(setup);
+        if (answers.empty())
+            return std::nullopt;
+        QString answer = answers.front();
+        answers.pop_front();
+        if (answer.isEmpty())
+            return std::nullopt;
+        return answer;
+    }
+
+    std::vector<SavePanelSetup> shown;
+    std::deque<QString> answers;
 };
 
 // Claims as it is told; `request` plays a later start asking this instance.

@@ -24,6 +24,7 @@ TestPlatform::TestPlatform(const QDateTime& start)
     , applicationInstance(std::make_shared<FakeApplicationInstance>())
     , timerAutomation(std::make_shared<RecordingTimerAutomation>())
     , loginItems(std::make_shared<RecordingLoginItems>())
+    , savePanel(std::make_shared<ScriptedSavePanel>())
 {
     ObjectStore::closeAll();
     ObjectStore::setDefaultConfiguration({ storePath(), {}, false });
@@ -40,7 +41,7 @@ PlatformServices TestPlatform::services() const
 {
     return { clock, runLoop, log, defaults, crashReporter, updateClient, notifications, powerActions,
         powerAssertions, scriptTasks, alerts, storyboard, workspace, applicationInstance, timerAutomation,
-        loginItems };
+        loginItems, savePanel };
 }
 
 QString TestPlatform::storePath() const

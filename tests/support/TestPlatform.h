@@ -46,6 +46,7 @@ public:
     std::shared_ptr<FakeApplicationInstance> applicationInstance;
     std::shared_ptr<RecordingTimerAutomation> timerAutomation;
     std::shared_ptr<RecordingLoginItems> loginItems;
+    std::shared_ptr<ScriptedSavePanel> savePanel;
 
 private:
     QTemporaryDir m_storeDirectory;

@@ -4,6 +4,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDesktopServices>
 
 const QString DBusWorkspace::path = QStringLiteral("/com/Vendane/DistributedNotifications");
 const QString DBusWorkspace::interface = QStringLiteral("com.Vendane.DistributedNotifications");
@@ -25,4 +26,10 @@ void DBusWorkspace::postDistributedNotification(const QString& name, const QStri
     if (!m_bus.send(signal))
         Log::out(QStringLiteral("The notification %1 could not be posted: %2")
                      .arg(name, m_bus.lastError().message()));
+}
+
+void DBusWorkspace::openUrl(const QUrl& url)
+{
+    if (!QDesktopServices::openUrl(url))
+        Log::out(QStringLiteral("Could not open %1").arg(url.toDisplayString()));
 }

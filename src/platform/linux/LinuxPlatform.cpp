@@ -13,6 +13,7 @@
 #include "platform/linux/DBusTimerAutomationService.h"
 #include "platform/linux/DBusWorkspace.h"
 #include "platform/linux/DryRunPowerActions.h"
+#include "platform/linux/FileDialogSavePanel.h"
 #include "platform/linux/LogindPowerActions.h"
 #include "platform/linux/MessageBoxAlerts.h"
 #include "platform/linux/ProcessScriptTasks.h"
@@ -42,5 +43,6 @@ PlatformServices LinuxPlatform::services()
     services.applicationInstance = instance;
     services.timerAutomation = std::make_shared<DBusTimerAutomationService>(*instance);
     services.loginItems = std::make_shared<XdgLoginItems>();
+    services.savePanel = std::make_shared<FileDialogSavePanel>();
     return services;
 }

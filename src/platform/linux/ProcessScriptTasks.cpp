@@ -104,6 +104,8 @@ Expected<QStringList, PlatformError> ProcessScriptTasks::commandFor(const QStrin
 
     if (suffix == QLatin1String("bash") && file.isFile())
         return QStringList { QStringLiteral("/bin/bash"), path };
+    if (suffix == QLatin1String("sh") && file.isFile())
+        return QStringList { QStringLiteral("/bin/sh"), path };
 
     if (suffix == QLatin1String("scpt") && file.isFile()) {
         QString helper = qEnvironmentVariable("QUILLET_OSASCRIPT");
@@ -130,7 +132,8 @@ Expected<QStringList, PlatformError> ProcessScriptTasks::commandFor(const QStrin
     }
 
     return unexpected(scriptError(UnknownKind,
-        translate("The script “%1” cannot run: Quillet runs .bash and .scpt files and .workflow bundles.")
+        translate(
+            "The script “%1” cannot run: Quillet runs .bash, .sh and .scpt files and .workflow bundles.")
             .arg(file.fileName()),
         filePath));
 }

@@ -13,8 +13,8 @@
 class QSocketNotifier;
 
 // Runs a script file as a process of its own, in its own process group, so that it outlives
-// Quillet and a terminal's interrupt does not reach it: .bash through /bin/bash, .scpt through the
-// quillet-osascript helper (QUILLET_OSASCRIPT overrides where it is), a .workflow bundle through
+// Quillet and a terminal's interrupt does not reach it: .bash through /bin/bash, .sh through /bin/sh, .scpt
+// through the quillet-osascript helper (QUILLET_OSASCRIPT overrides where it is), a .workflow bundle through
 // its executable "run". Nobody waits for it; when it ends, its exit status goes to the system log.
 class ProcessScriptTasks final : public QObject, public ScriptTasks
 {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +106,17 @@ TEST_F(ProcessScriptTasksTest, RunsAWorkflowThroughItsRunExecutable)
 
     ASSERT_TRUE(result) << result.error().localizedDescription().toStdString();
     EXPECT_EQ(waitForOutput(), QStringLiteral("workflow ran"));
+}
+
+TEST_F(ProcessScriptTasksTest, RunsAShellScriptWithBinSh)
+{
+    const QString script
+        = writeScript(QStringLiteral("Tidy.sh"), writeOutput(QStringLiteral("readlink -f /proc/$$/exe")));
+
+    const auto result = tasks.execute(script);
+
+    ASSERT_TRUE(result) << result.error().localizedDescription().toStdString();
+    EXPECT_EQ(waitForOutput(), QFileInfo(QStringLiteral("/bin/sh")).canonicalFilePath());
 }
 
 TEST_F(ProcessScriptTasksTest, RefusesWhatCannotRun)

@@ -1,0 +1,70 @@
+#include "scripts/Document.h"
+
+#include "platform/Platform.h"
+#include "platform/Storyboard.h"
+#include "scripts/ScriptEditorWindowController.h"
+#include "scripts/ScriptsFolder.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+Document::Document()
+{
+    std::unique_ptr<StoryboardController> made = Platform::storyboard().instantiateController(
+        QLatin1String(ScriptEditorWindowController::storyboardIdentifier));
+    auto* controller = dynamic_cast<ScriptEditorWindowController*>(made.get());
+    if (controller)
+        made.release();
+    else
+        controller = new ScriptEditorWindowController;
+    m_windowController.reset(controller);
+    m_windowController->setDocument(this);
+}
+
+Document::~Document() = default;
+
+void Document::setFilePath(const QString& path)
+{
+    m_filePath = path;
+    m_displayName.clear();
+    Q_EMIT displayNameChanged();
+}
+
+QString Document::displayName() const
+{
+    if (!m_displayName.isEmpty())
+        return m_displayName;
+    if (m_filePath)
+        return QFileInfo(*m_filePath).fileName();
+    return m_defaultDisplayName;
+}
+
+void Document::setDisplayName(const QString& name)
+{
+    m_displayName = name;
+    Q_EMIT displayNameChanged();
+}
+
+void Document::setDefaultDisplayName(const QString& name)
+{
+    m_defaultDisplayName = name;
+    Q_EMIT displayNameChanged();
+}
+
+SavePanelSetup Document::prepareSavePanel() const
+{
+    SavePanelSetup setup;
+    setup.title = QCoreApplication::translate("Document", "Save Script", "SavePanel - Button");
+    setup.directory = ScriptsFolder::lookUp();
+    setup.canCreateDirectories = false;
+    setup.allowedFileTypes = { QStringLiteral("scpt"), QStringLiteral("workflow"), QStringLiteral("bash"),
+        QStringLiteral("sh") };
+    QString first = m_filePath ? QFileInfo(*m_filePath).suffix() : QString();
+    if (!setup.allowedFileTypes.contains(first))
+        first = m_windowController->language() == ScriptLanguage::Bash ? QStringLiteral("bash")
+                                                                       : QStringLiteral("scpt");
+    setup.allowedFileTypes.move(setup.allowedFileTypes.indexOf(first), 0);
+    // The name without its extension: the panel adds the chosen type's.
+    setup.nameFieldStringValue = m_filePath ? QFileInfo(*m_filePath).completeBaseName() : displayName();
+    return setup;
+}

@@ -1,0 +1,247 @@
+#include "scripts/ScriptViewController.h"
+
+#include "persistence/ScriptsModel.h"
+#include "platform/Alerts.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "scripts/Document.h"
+#include "scripts/DocumentController.h"
+#include "scripts/GlobalActions.h"
+#include "scripts/ScriptsFolder.h"
+#include "scripts/TimerTableCellView.h"
+#include "timerui/ScriptActionDelegate.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::optional<QString> utf8Text(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(file.readAll());
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+void showErrorAlert(const QString& description)
+{
+    Log::system(description);
+    AlertContent content;
+    content.style = AlertContent::Style::Critical;
+    content.messageText = description;
+    Platform::alerts().make(content)->runModal();
+}
+
+} // namespace
+
+ScriptViewController::ScriptViewController(Setting setting, QWidget* parent)
+    : QWidget(parent)
+    , m_setting(setting)
+    , m_dropView(new DropFileView(this))
+    , m_tableView(new QTableWidget(0, 1, m_dropView))
+    , m_openScriptFolder(new QPushButton(tr("Open Scripts Folder", "Script manager"), m_dropView))
+    , m_addScript(new QPushButton(tr("New Script", "Script manager"), m_dropView))
+    , m_selectScript(new QPushButton(tr("Select", "Script manager"), m_dropView))
+{
+    m_tableView->horizontalHeader()->hide();
+    m_tableView->verticalHeader()->hide();
+    m_tableView->horizontalHeader()->setStretchLastSection(true);
+    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tableView->setShowGrid(false);
+    m_tableView->setMinimumSize(280, 200);
+    m_tableView->setToolTip(
+        tr("Drop a script file here to copy it into the scripts folder", "Script manager"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_openScriptFolder);
+    buttons->addWidget(m_addScript);
+    buttons->addStretch(1);
+    buttons->addWidget(m_selectScript);
+    auto* dropLayout = new QVBoxLayout(m_dropView);
+    dropLayout->addWidget(m_tableView, 1);
+    dropLayout->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_dropView);
+
+    // Only a popover hands a script on; it can once a row is chosen.
+    m_selectScript->setDefault(setting == Setting::Popover);
+    m_selectScript->setEnabled(false);
+    m_selectScript->setVisible(setting == Setting::Popover);
+
+    connect(m_openScriptFolder, &QPushButton::clicked, this, [] { GlobalActions::openScriptFolder(); });
+    connect(m_addScript, &QPushButton::clicked, this, [this] { newDocument(); });
+    connect(m_selectScript, &QPushButton::clicked, this, [this] { selectScript(); });
+    connect(m_tableView, &QTableWidget::cellClicked, this, [this] { scriptTableView(); });
+    connect(m_tableView, &QTableWidget::itemSelectionChanged, this, [this] { scriptTableView(); });
+
+    // viewDidLoad
+    loadTableContent();
+    m_dropView->setDelegate(this);
+}
+
+TimerTableCellView* ScriptViewController::cellAt(int row) const
+{
+    return qobject_cast<TimerTableCellView*>(m_tableView->cellWidget(row, 0));
+}
+
+void ScriptViewController::loadTableContent()
+{
+    m_appleScriptTableContent.clear();
+    bool listed = false;
+    std::optional<QString> failure;
+    const auto folder = ScriptsFolder::findOrCreate();
+    if (!folder) {
+        failure = folder.error().localizedDescription();
+    } else {
+        // The folder's own order, as the file system gives it.
+        const QFileInfoList entries
+            = QDir(*folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+        for (const QFileInfo& entry : entries) {
+            if (!ScriptsFolder::isScriptFile(entry))
+                continue;
+            auto model = ScriptsModel::make();
+            if (!model) {
+                failure = model.error().localizedDescription();
+                break;
+            }
+            std::optional<Scripts> script = model->getByName(entry.fileName()).first();
+            if (!script) {
+                script.emplace();
+                script->name = entry.fileName();
+                if (entry.isFile())
+                    script->content = utf8Text(entry.filePath()).value_or(QString());
+                if (auto added = model->add(*script); !added) {
+                    failure = added.error().localizedDescription();
+                    break;
+                }
+            }
+            m_appleScriptTableContent.push_back({ script->name, script->favorited, script->id, false });
+            listed = true;
+        }
+    }
+    if (failure)
+        showErrorAlert(*failure);
+    if (!listed)
+        m_appleScriptTableContent.push_back({ tr("Example Scripts", "Script manager"), 0, QString(), true });
+    reloadTable();
+    m_lastLoadFailed = failure.has_value();
+}
+
+void ScriptViewController::reloadTable()
+{
+    m_tableView->clearContents();
+    m_tableView->setRowCount(int(m_appleScriptTableContent.size()));
+    for (int row = 0; row < m_tableView->rowCount(); ++row)
+        m_tableView->setCellWidget(row, 0, makeCell(row));
+    m_tableView->resizeRowsToContents();
+    if (m_setting == Setting::Popover)
+        m_selectScript->setEnabled(false);
+}
+
+QWidget* ScriptViewController::makeCell(int row)
+{
+    const ScriptRow& content = m_appleScriptTableContent.at(size_t(row));
+    if (content.example) {
+        auto* cell = new QWidget;
+        auto* button = new QPushButton(ScriptsFolder::displayName(content.name), cell);
+        button->setFlat(true);
+        button->setToolTip(tr("Open the example scripts that come with Quillet", "Script manager"));
+        connect(button, &QPushButton::clicked, this, [] { GlobalActions::openExampleScripts(); });
+        auto* layout = new QHBoxLayout(cell);
+        layout->setContentsMargins(2, 2, 2, 2);
+        layout->addWidget(button, 0, Qt::AlignCenter);
+        return cell;
+    }
+    auto* cell = new TimerTableCellView;
+    cell->itemName()->setText(ScriptsFolder::displayName(content.name));
+    cell->itemFavorite()->setChecked(content.favorite == 1);
+    cell->itemId = content.id;
+    connect(cell->itemFavorite(), &QCheckBox::clicked, this, [this, cell] { setFavorite(cell); });
+    connect(cell->itemEdit(), &QToolButton::clicked, this, [this, cell] { editDocument(cell); });
+    return cell;
+}
+
+void ScriptViewController::scriptTableView()
+{
+    if (m_setting == Setting::Popover && m_tableView->currentRow() >= 0)
+        m_selectScript->setEnabled(true);
+}
+
+void ScriptViewController::selectScript()
+{
+    const int row = m_tableView->currentRow();
+    if (row < 0 || row >= int(m_appleScriptTableContent.size()))
+        return;
+    const ScriptRow& chosen = m_appleScriptTableContent.at(size_t(row));
+    // The example row is no script: nothing to hand on.
+    if (!chosen.example && m_delegate)
+        m_delegate->didSelectScript(ActionsList::Script(chosen.id));
+    Q_EMIT closeRequested();
+}
+
+void ScriptViewController::setFavorite(TimerTableCellView* cell)
+{
+    QCheckBox* box = cell->itemFavorite();
+    auto model = ScriptsModel::make();
+    const bool written = model && model->setFavorited(cell->itemId, box->isChecked() ? 1 : 0);
+    if (!written)
+        box->setChecked(!box->isChecked());
+}
+
+void ScriptViewController::editDocument(TimerTableCellView* cell)
+{
+    auto model = ScriptsModel::make();
+    if (!model) {
+        Log::out(model.error().localizedDescription());
+        return;
+    }
+    const std::optional<Scripts> script = model->get(cell->itemId);
+    if (!script) {
+        Log::out(QStringLiteral("The script %1 is unavailable: it has no record").arg(cell->itemId));
+        return;
+    }
+    if (DocumentController* documents = DocumentController::shared())
+        documents->openDocument(ScriptsFolder::filePath(script->name), true);
+}
+
+void ScriptViewController::newDocument()
+{
+    if (DocumentController* documents = DocumentController::shared())
+        documents->newDocument();
+}
+
+void ScriptViewController::fileDroppedWithUrl(const QString& path)
+{
+    DocumentController* documents = DocumentController::shared();
+    if (!documents)
+        return;
+    const bool wasOpen = std::any_of(
+        documents->documents().begin(), documents->documents().end(), [&path](const auto& open) {
+            return open->filePath() && QFileInfo(*open->filePath()) == QFileInfo(path);
+        });
+    Document* document = documents->openDocument(path, false);
+    if (!document)
+        return;
+    if (documents->saveDocumentTo(document))
+        loadTableContent();
+    // Opened only to be copied: it goes again unless the user had it open.
+    if (!wasOpen)
+        documents->closeDocument(document);
+}

@@ -1,0 +1,45 @@
+#include "scripts/ScriptsFolder.h"
+
+#include "platform/Bundle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+Expected<QString, PlatformError> ScriptsFolder::findOrCreate()
+{
+    const QString path = lookUp();
+    if (QFileInfo(path).isDir() || QDir().mkpath(path))
+        return path;
+    return unexpected(PlatformError { QStringLiteral("com.Vendane.Quillet.ScriptsFolder"), 1,
+        { { QStringLiteral("path"), path } },
+        QCoreApplication::translate("ScriptsFolder", "The scripts folder %1 could not be created.")
+            .arg(path) });
+}
+
+QString ScriptsFolder::lookUp()
+{
+    return Bundle::scriptsDirectory();
+}
+
+QString ScriptsFolder::filePath(const QString& name)
+{
+    return lookUp() + QLatin1Char('/') + name;
+}
+
+bool ScriptsFolder::isScriptFile(const QFileInfo& entry)
+{
+    static const QStringList extensions { QStringLiteral("scpt"), QStringLiteral("workflow"),
+        QStringLiteral("bash"), QStringLiteral("sh") };
+    return !entry.fileName().startsWith(QLatin1Char('.')) && extensions.contains(entry.suffix());
+}
+
+QString ScriptsFolder::displayName(const QString& name)
+{
+    return name.section(QLatin1Char('.'), 0, 0);
+}
+
+QString ScriptsFolder::examplesDirectory()
+{
+    return QDir::cleanPath(Bundle::executableDirectory() + QStringLiteral("/../Resources/Examples"));
+}

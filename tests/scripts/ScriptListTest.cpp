@@ -1,0 +1,322 @@
+#include "ScriptsFixture.h"
+#include "StoreFault.h"
+#include "engine/Scheduler.h"
+#include "engine/SchedulerController.h"
+#include "scripts/Document.h"
+#include "scripts/DropFileView.h"
+#include "scripts/ScriptEditorViewController.h"
+#include "scripts/ScriptEditorWindowController.h"
+#include "scripts/ScriptPopover.h"
+#include "scripts/ScriptViewController.h"
+#include "scripts/ScriptWindow.h"
+#include "scripts/TimerTableCellView.h"
+#include "timerui/SchedulerViewController.h"
+#include "timerui/SchedulerWindowController.h"
+#include "timerui/TimerUi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QUrl>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+QStringList shownNames(const ScriptViewController& manager)
+{
+    QStringList names;
+    for (int row = 0; row < manager.tableView()->rowCount(); ++row) {
+        if (TimerTableCellView* cell = manager.cellAt(row))
+            names << cell->itemName()->text();
+        else if (auto* button = manager.tableView()->cellWidget(row, 0)->findChild<QPushButton*>())
+            names << QStringLiteral("[%1]").arg(button->text());
+    }
+    return names;
+}
+
+class RecordingDelegate : public ScriptActionDelegate
+{
+public:
+    void didSelectScript(const ActionsList& action) override { selected.push_back(action); }
+    std::vector<ActionsList> selected;
+};
+
+} // namespace
+
+class ScriptListTest : public ScriptsTest
+{ };
+
+struct FolderCase
+{
+    const char* name;
+    std::vector<std::pair<const char*, QByteArray>> files; // a name ending in / is a folder
+    QStringList shown; // in any order
+};
+
+class ScriptFolderContents : public ScriptsTest, public testing::WithParamInterface<FolderCase>
+{ };
+
+TEST_P(ScriptFolderContents, ListsTheTopLevelScriptFilesOnly)
+{
+    for (const auto& [name, bytes] : GetParam().files) {
+        const QString file = path(QString::fromUtf8(name));
+        if (file.endsWith(QLatin1Char('/')))
+            QDir().mkpath(file);
+        else
+            write(file, bytes);
+    }
+    ScriptViewController manager(ScriptViewController::Setting::Window);
+    EXPECT_THAT(shownNames(manager), testing::UnorderedElementsAreArray(GetParam().shown));
+    EXPECT_EQ(manager.tableView()->rowCount(), int(manager.appleScriptTableContent().size()));
+    EXPECT_THAT(platform.alerts->shown, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFolderContents,
+    testing::Values(FolderCase { "empty", {}, { "[Example Scripts]" } },
+        FolderCase { "notes_and_a_subfolder", { { "notes.txt", "x" }, { "Old/inner.scpt", "log \"x\"" } },
+            { "[Example Scripts]" } },
+        FolderCase { "scripts_among_others",
+            { { "Clean.scpt", "log \"c\"" }, { "Deploy.workflow/run", "#!/bin/sh\n" },
+                { "sync.bash", "rsync" }, { "tidy.sh", "true" }, { "Clean.SCPT", "" }, { ".hidden.scpt", "" },
+                { "Old/inner.scpt", "" }, { "notes.txt", "" } },
+            { "Clean", "Deploy", "sync", "tidy" } },
+        FolderCase { "a_name_with_two_dots", { { "Weekly.Backup.scpt", "" } }, { "Weekly" } }),
+    [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptListTest, RecordsAreMadeOnceWithTheTextAndARenameIsANewScript)
+{
+    write(path("sync.bash"), "rsync -a ~/Documents /media/backup\n");
+    write(path("Compiled.scpt"), QByteArray("\xff\xfe\x00binary", 9));
+    ScriptViewController manager(ScriptViewController::Setting::Window);
+    const std::optional<Scripts> sync = record("sync.bash");
+    ASSERT_TRUE(sync);
+    EXPECT_EQ(sync->content, QStringLiteral("rsync -a ~/Documents /media/backup\n"));
+    EXPECT_EQ(record("Compiled.scpt")->content, QString());
+
+    auto model = ScriptsModel::make();
+    ASSERT_TRUE(model->setFavorited(sync->id, 1));
+    write(path("sync.bash"), "changed");
+    manager.loadTableContent();
+    EXPECT_EQ(ScriptsModel::make()->store.objects<Scripts>().count(), 2);
+    EXPECT_EQ(record("sync.bash")->content, sync->content);
+    EXPECT_EQ(record("sync.bash")->favorited, 1);
+
+    ASSERT_TRUE(QFile::rename(path("sync.bash"), path("backup.bash")));
+    manager.loadTableContent();
+    const std::optional<Scripts> renamed = record("backup.bash");
+    ASSERT_TRUE(renamed);
+    EXPECT_NE(renamed->id, sync->id);
+    EXPECT_EQ(renamed->favorited, 0);
+    EXPECT_TRUE(record("sync.bash"));
+    EXPECT_THAT(shownNames(manager), UnorderedElementsAre("backup", "Compiled"));
+}
+
+TEST_F(ScriptListTest, AStoreThatFailsShowsAnAlertAndKeepsWhatWasListed)
+{
+    write(path("Old.scpt"), "");
+    {
+        ScriptViewController first(ScriptViewController::Setting::Window);
+    }
+    write(path("New.scpt"), "");
+    {
+        ScopedStoreFault fault(ScopedStoreFault::Kind::Write);
+        ScriptViewController manager(ScriptViewController::Setting::Window);
+        ASSERT_EQ(platform.alerts->shown.size(), 1u);
+        EXPECT_THAT(platform.log->system, testing::Not(IsEmpty()));
+        EXPECT_FALSE(record("New.scpt"));
+        // Old is listed when the folder gives it before New; New never is.
+        EXPECT_FALSE(shownNames(manager).contains("New"));
+    }
+    {
+        ScopedStoreFault fault(ScopedStoreFault::Kind::Open);
+        ScriptViewController manager(ScriptViewController::Setting::Window);
+        EXPECT_EQ(platform.alerts->shown.size(), 2u);
+        EXPECT_THAT(shownNames(manager), ElementsAre("[Example Scripts]"));
+    }
+}
+
+TEST_F(ScriptListTest, TheFavouriteBoxWritesAtOnceAndFlipsBackWhenTheWriteFails)
+{
+    write(path("Backup.scpt"), "");
+    ScriptViewController manager(ScriptViewController::Setting::Window);
+    QCheckBox* box = manager.cellAt(0)->itemFavorite();
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(record("Backup.scpt")->favorited, 1);
+    manager.loadTableContent();
+    EXPECT_TRUE(manager.cellAt(0)->itemFavorite()->isChecked());
+
+    box = manager.cellAt(0)->itemFavorite();
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(record("Backup.scpt")->favorited, 0);
+
+    ScopedStoreFault fault(ScopedStoreFault::Kind::Write);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_THAT(platform.alerts->shown, IsEmpty());
+}
+
+TEST_F(ScriptListTest, EditOpensTheScriptsFileAndAMissingRecordOpensNothing)
+{
+    write(path("Hello.scpt"), "log \"hi\"");
+    ScriptViewController manager(ScriptViewController::Setting::Window);
+    QTest::mouseClick(manager.cellAt(0)->itemEdit(), Qt::LeftButton);
+    ASSERT_EQ(documents.documents().size(), 1u);
+    EXPECT_EQ(documents.documents().front()->filePath(), path("Hello.scpt"));
+    EXPECT_EQ(
+        documents.documents().front()->windowController()->viewController()->scriptContent()->toPlainText(),
+        QStringLiteral("log \"hi\""));
+
+    manager.cellAt(0)->itemId = QStringLiteral("NO-SUCH-ID");
+    QTest::mouseClick(manager.cellAt(0)->itemEdit(), Qt::LeftButton);
+    EXPECT_EQ(documents.documents().size(), 1u);
+    EXPECT_TRUE(platform.log->out.last().contains(QStringLiteral("NO-SUCH-ID")));
+}
+
+TEST_F(ScriptListTest, ThePopoverSelectsTheChosenRowsScriptOnly)
+{
+    write(path("A.scpt"), "");
+    write(path("B.scpt"), "");
+    ScriptPopover popover;
+    RecordingDelegate delegate;
+    popover.setDelegate(&delegate);
+    popover.showRelativeTo(nullptr);
+    ScriptViewController* manager = popover.viewController();
+    QPushButton* select = manager->selectScriptButton();
+    EXPECT_FALSE(select->isEnabled());
+    QTest::mouseClick(select, Qt::LeftButton);
+    EXPECT_THAT(delegate.selected, IsEmpty());
+
+    manager->tableView()->selectRow(1);
+    EXPECT_TRUE(select->isEnabled());
+    // The id comes from the list, not from a cell that may be scrolled away.
+    manager->tableView()->removeCellWidget(1, 0);
+    QTest::mouseClick(select, Qt::LeftButton);
+    ASSERT_EQ(delegate.selected.size(), 1u);
+    EXPECT_EQ(delegate.selected[0], ActionsList::Script(manager->appleScriptTableContent()[1].id));
+    EXPECT_FALSE(popover.isShown());
+}
+
+TEST_F(ScriptListTest, TheExampleRowOpensTheExamplesAndIsNeverSelected)
+{
+    ScriptPopover popover;
+    RecordingDelegate delegate;
+    popover.setDelegate(&delegate);
+    ScriptViewController* manager = popover.viewController();
+    QTest::mouseClick(manager->tableView()->cellWidget(0, 0)->findChild<QPushButton*>(), Qt::LeftButton);
+    ASSERT_EQ(platform.workspace->opened.size(), 1u);
+    EXPECT_TRUE(platform.workspace->opened[0].toLocalFile().endsWith(QStringLiteral("/Resources/Examples")));
+
+    manager->tableView()->selectRow(0);
+    QTest::mouseClick(manager->selectScriptButton(), Qt::LeftButton);
+    EXPECT_THAT(delegate.selected, IsEmpty());
+}
+
+TEST_F(ScriptListTest, TheWindowHasNoSelectButtonAndReloadsWhenActivated)
+{
+    ScriptWindow window;
+    EXPECT_FALSE(window.viewController()->selectScriptButton()->isVisibleTo(&window));
+    EXPECT_FALSE(window.viewController()->selectScriptButton()->isEnabled());
+    write(path("Later.bash"), "");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_THAT(shownNames(*window.viewController()), ElementsAre("Later"));
+}
+
+TEST_F(ScriptListTest, OpenFolderShowsTheFolderInTheFileManager)
+{
+    QDir(folder()).removeRecursively();
+    ScriptViewController manager(ScriptViewController::Setting::Window);
+    QTest::mouseClick(manager.openScriptFolderButton(), Qt::LeftButton);
+    EXPECT_THAT(platform.workspace->opened,
+        ElementsAre(
+            QUrl::fromLocalFile(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Quillet/Scripts"))));
+    EXPECT_TRUE(QFileInfo(folder()).isDir());
+    EXPECT_THAT(platform.alerts->shown, IsEmpty());
+}
+
+TEST_F(ScriptListTest, AFolderThatCannotBeMadeIsSaidInAnAlertThatNamesIt)
+{
+    QDir(folder()).removeRecursively();
+    write(folder(), "a file where the folder should be");
+    ScriptWindow window;
+    EXPECT_THAT(shownNames(*window.viewController()), ElementsAre("[Example Scripts]"));
+    ASSERT_EQ(platform.alerts->shown.size(), 1u);
+
+    QTest::mouseClick(window.viewController()->openScriptFolderButton(), Qt::LeftButton);
+    EXPECT_THAT(platform.workspace->opened, IsEmpty());
+    ASSERT_EQ(platform.alerts->shown.size(), 2u);
+    EXPECT_EQ(platform.alerts->shown[1].messageText, QStringLiteral("Unable to create Scripts folder"));
+    EXPECT_TRUE(platform.alerts->shown[1].informativeText.contains(folder()));
+    EXPECT_TRUE(
+        platform.log->system.last().startsWith(QStringLiteral("Script Folder creation failed, reason: ")));
+
+    // The alert's own closing makes the window active again: that alone shows no new alert.
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_EQ(platform.alerts->shown.size(), 2u);
+    QFile::remove(folder());
+}
+
+TEST_F(ScriptListTest, ADroppedFileIsOfferedForACopyIntoTheScriptsFolder)
+{
+    QTemporaryDir elsewhere;
+    const QString first = elsewhere.filePath(QStringLiteral("Tidy.bash"));
+    const QString second = elsewhere.filePath(QStringLiteral("Other.bash"));
+    write(first, "rm -f ~/tmp/*.log\n");
+    write(second, "true\n");
+    ScriptViewController manager(ScriptViewController::Setting::Window);
+    platform.savePanel->answers.push_back(path("Tidy.bash"));
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(first), QUrl::fromLocalFile(second), QUrl::fromLocalFile(second) });
+    EXPECT_TRUE(manager.dropView()->performDragOperation(&data));
+
+    ASSERT_EQ(platform.savePanel->shown.size(), 1u);
+    EXPECT_EQ(platform.savePanel->shown[0].title, QStringLiteral("Save Script"));
+    EXPECT_EQ(platform.savePanel->shown[0].directory, folder());
+    EXPECT_EQ(read(path("Tidy.bash")), QByteArray("rm -f ~/tmp/*.log\n"));
+    EXPECT_EQ(read(first), QByteArray("rm -f ~/tmp/*.log\n"));
+    EXPECT_THAT(shownNames(manager), ElementsAre("Tidy"));
+
+    QMimeData text;
+    text.setText(QStringLiteral("not a file"));
+    EXPECT_FALSE(manager.dropView()->performDragOperation(&text));
+    write(elsewhere.filePath(QStringLiteral("notes.txt")), "x");
+    QMimeData unreadable;
+    unreadable.setUrls({ QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("notes.txt"))) });
+    EXPECT_TRUE(manager.dropView()->performDragOperation(&unreadable));
+    EXPECT_EQ(platform.savePanel->shown.size(), 1u);
+}
+
+TEST_F(ScriptListTest, TheTimerViewsScriptManagerItemOpensThePopoverThatSetsTheTimersScript)
+{
+    write(path("Backup.scpt"), "");
+    TimerUi::registerControllers(*platform.storyboard);
+    SchedulerController registry;
+    auto timer = registry.createScheduler(
+        std::nullopt, platform.now(), std::nullopt, std::nullopt, true, false, std::nullopt);
+    SchedulerViewController* view
+        = static_cast<SchedulerWindowController*>(timer->windowController())->viewController();
+    ASSERT_TRUE(view->scriptManagerItem()->isEnabled());
+    view->scriptManagerItem()->trigger();
+    EXPECT_FALSE(view->scriptManagerItem()->isChecked());
+    auto* popover = dynamic_cast<ScriptPopover*>(view->scriptManagerPopover());
+    ASSERT_TRUE(popover);
+    EXPECT_TRUE(popover->isShown());
+
+    popover->viewController()->tableView()->selectRow(0);
+    QTest::mouseClick(popover->viewController()->selectScriptButton(), Qt::LeftButton);
+    EXPECT_EQ(timer->actionType(), ActionsList::Script(record("Backup.scpt")->id));
+    EXPECT_FALSE(popover->isShown());
+}
