@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>Cancel</name>
+    <message>
+        <source>Alert - Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: quillet [COMMAND]
@@ -346,9 +353,48 @@ goes to standard error), 2 usage error.
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Save Script</source>
+        <comment>SavePanel - Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Don’t Save</name>
+    <message>
+        <source>Alert - Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DryRunPowerActions</name>
     <message>
         <source>Dry run: Quillet would %1 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDocument</name>
+    <message>
+        <source>There is nothing to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GlobalActions</name>
+    <message>
+        <source>Unable to create Scripts folder</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please create the folder %1 yourself. It lies in a hidden folder: show hidden files in the file manager to reach it.</source>
+        <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -579,6 +625,21 @@ goes to standard error), 2 usage error.
     </message>
 </context>
 <context>
+    <name>Save</name>
+    <message>
+        <source>Alert - Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavePanel</name>
+    <message>
+        <source>%1 script (*.%2)</source>
+        <comment>SavePanel - Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Action %1 will execute soon!</source>
@@ -739,6 +800,169 @@ goes to standard error), 2 usage error.
         <comment>Main menu</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Script Manager…</source>
+        <comment>Main menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptEditor</name>
+    <message>
+        <source>shut down the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restart the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put the computer to sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log you out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptEditorViewController</name>
+    <message>
+        <source>Build</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build succeeded.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shell finds no syntax error.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptEditorWindowController</name>
+    <message>
+        <source>&amp;Script</source>
+        <comment>Script editor menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Script editor menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <comment>Script editor menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <comment>Script editor menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <comment>Script editor menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Script editor menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <comment>Script editor menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This script will %1. Run it now?</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <comment>Alert - Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script could not be written to run.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script runs.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptViewController</name>
+    <message>
+        <source>Open Scripts Folder</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Script</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop a script file here to copy it into the scripts folder</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example Scripts</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the example scripts that come with Quillet</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindow</name>
+    <message>
+        <source>Script Manager</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsFolder</name>
+    <message>
+        <source>The scripts folder %1 could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatusBarMenu</name>
@@ -779,6 +1003,11 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>Quit Quillet</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script Manager…</source>
         <comment>Status menu</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -864,6 +1093,38 @@ goes to standard error), 2 usage error.
     <message>
         <source>Prefab</source>
         <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerTableCellView</name>
+    <message>
+        <source>Edit</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the script in the editor</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite: listed in the timers&apos; action menu</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Untitled</name>
+    <message>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Untitled %1</name>
+    <message>
+        <source>Document</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -72,9 +72,7 @@ PreferencesPrefabsViewController::PreferencesPrefabsViewController(QWidget* pare
     m_actionSelector->setMenu(m_customActionMenu, lastSegment);
     m_actionSelector->setSelectedSegment(-1);
     m_scriptManagerItem = m_customActionMenu->addAction(tr("Script Manager…", "Action selector"));
-    // The script manager's popover is wired in once it has landed; until then the item is there and
-    // disabled, as in the timer view.
-    m_scriptManagerItem->setEnabled(false);
+    connect(m_scriptManagerItem, &QAction::triggered, this, [this] { openScriptManager(); });
     connect(m_customActionMenu, &QMenu::aboutToShow, this, [this] { menuWillOpen(); });
     connect(m_customActionMenu, &QMenu::aboutToHide, this, [this] { menuDidClose(); });
 
@@ -108,6 +106,23 @@ void PreferencesPrefabsViewController::setAction(int segment)
     setLastSegmentImage(QStringLiteral("logOut"));
     m_action = actionOfSegment(segment);
     updateAdd();
+}
+
+PreferencesPrefabsViewController::~PreferencesPrefabsViewController() = default;
+
+void PreferencesPrefabsViewController::openScriptManager()
+{
+    std::unique_ptr<StoryboardController> made = Platform::storyboard().instantiateController(
+        QLatin1String(ScriptManagerPopover::storyboardIdentifier));
+    auto* popover = dynamic_cast<ScriptManagerPopover*>(made.get());
+    if (!popover) {
+        Log::out(QStringLiteral("The script manager is not in the storyboard"));
+        return;
+    }
+    made.release();
+    m_scriptManagerPopover.reset(popover);
+    popover->setDelegate(this);
+    popover->showRelativeTo(m_actionSelector->buttonForSegment(lastSegment));
 }
 
 void PreferencesPrefabsViewController::actionCustomSelector(const QString& scriptId)

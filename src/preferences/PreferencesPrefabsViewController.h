@@ -2,10 +2,12 @@
 
 #include "persistence/ActionsList.h"
 #include "persistence/Records.h"
+#include "timerui/ScriptActionDelegate.h"
 
 #include <QList>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class DatePicker;
@@ -18,12 +20,13 @@ class SegmentedControl;
 
 // The preset timers: an action and a length make a preset, one row each, with a remove button. The
 // status menu's "Prefab" submenu starts them.
-class PreferencesPrefabsViewController : public QWidget
+class PreferencesPrefabsViewController : public QWidget, public ScriptActionDelegate
 {
     Q_OBJECT
 
 public:
     explicit PreferencesPrefabsViewController(QWidget* parent = nullptr);
+    ~PreferencesPrefabsViewController() override;
 
     // An action is chosen and the length is not 00:00:00.
     bool canStart() const;
@@ -34,7 +37,9 @@ public:
     void setAction(int segment);
     void actionCustomSelector(const QString& scriptId);
     // From the script manager.
-    void didSelectScript(const ActionsList& action);
+    void didSelectScript(const ActionsList& action) override;
+    // The script manager as a popover over the last segment.
+    void openScriptManager();
     void setTime();
     void addPrefab();
     void removePrefab(PrefabTableCellView* cell);
@@ -45,6 +50,7 @@ public:
     QListWidget* prefabTable() const { return m_prefabTable; }
     QMenu* customActionMenu() const { return m_customActionMenu; }
     QAction* scriptManagerItem() const { return m_scriptManagerItem; }
+    ScriptManagerPopover* scriptManagerPopover() const { return m_scriptManagerPopover.get(); }
     const std::optional<ActionsList>& action() const { return m_action; }
     // "logOut" or "more": the image on the last segment.
     QString lastSegmentImage() const { return m_lastSegmentImage; }
@@ -66,4 +72,5 @@ private:
     std::optional<QList<Prefabs>> m_prefabs;
     std::optional<ActionsList> m_action;
     QString m_lastSegmentImage;
+    std::unique_ptr<ScriptManagerPopover> m_scriptManagerPopover;
 };

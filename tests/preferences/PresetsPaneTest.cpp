@@ -2,13 +2,21 @@
 #include "StoreFault.h"
 #include "persistence/PrefabModels.h"
 #include "persistence/ScriptsModel.h"
+#include "platform/Bundle.h"
 #include "platform/DateComponentsFormatter.h"
 #include "preferences/PrefabTableCellView.h"
 #include "preferences/PreferencesPrefabsViewController.h"
+#include "scripts/ScriptPopover.h"
+#include "scripts/ScriptViewController.h"
+#include "scripts/ScriptsUi.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <gmock/gmock.h>
 
@@ -139,7 +147,7 @@ TEST_F(PresetsPaneTest, AFavouriteScriptShowsMoreAndABuiltInActionLogOutAgain)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("Backup"));
     EXPECT_EQ(pane.customActionMenu()->actions().size(), 2); // and the script manager's item
-    EXPECT_FALSE(pane.scriptManagerItem()->isEnabled());
+    EXPECT_TRUE(pane.scriptManagerItem()->isEnabled());
     item->trigger();
     EXPECT_EQ(pane.action(), ActionsList::Script(favourite.id));
     EXPECT_EQ(pane.lastSegmentImage(), QStringLiteral("more"));
@@ -156,6 +164,28 @@ TEST_F(PresetsPaneTest, AFavouriteScriptShowsMoreAndABuiltInActionLogOutAgain)
     add();
     ASSERT_EQ(stored().size(), 1);
     EXPECT_EQ(stored()[0].idScript, favourite.id);
+}
+
+// A preset's script can come from the script manager too, as a timer's does.
+TEST_F(PresetsPaneTest, TheScriptManagerItemOpensThePopoverThatSetsThePresetsScript)
+{
+    ScriptsUi::registerControllers(*platform.storyboard);
+    QDir().mkpath(Bundle::scriptsDirectory());
+    QFile file(Bundle::scriptsDirectory() + QStringLiteral("/Backup.scpt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    pane.scriptManagerItem()->trigger();
+    auto* popover = dynamic_cast<ScriptPopover*>(pane.scriptManagerPopover());
+    ASSERT_TRUE(popover);
+    EXPECT_TRUE(popover->isShown());
+    popover->viewController()->tableView()->selectRow(0);
+    QTest::mouseClick(popover->viewController()->selectScriptButton(), Qt::LeftButton);
+    const std::optional<Scripts> backup
+        = ScriptsModel::make()->getByName(QStringLiteral("Backup.scpt")).first();
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(pane.action(), ActionsList::Script(backup->id));
+    EXPECT_EQ(pane.lastSegmentImage(), QStringLiteral("more"));
 }
 
 } // namespace
