@@ -40,15 +40,6 @@ QString actionOfVerb(const QString& verb)
     return {};
 }
 
-QString duration(double seconds)
-{
-    return DateComponentsFormatter()
-        .stringFromTimeIntervalWithFormat(
-            DateComponentsFormatter::Hour | DateComponentsFormatter::Minute | DateComponentsFormatter::Second,
-            seconds)
-        .value_or(QString());
-}
-
 QString actionLabel(const QString& action)
 {
     return action.startsWith(QLatin1String("Script:")) ? tr("script %1").arg(action.mid(7, idPrefixLength))
@@ -230,7 +221,10 @@ int CommandLine::list(const QStringList& words)
     for (const AutomationTimer& timer : timers) {
         const bool running = timer.state == QLatin1String("running") && timer.executeAt;
         row(timer.id.left(idPrefixLength), timer.action.isEmpty() ? tr("-") : actionLabel(timer.action),
-            timer.mode, running ? duration(double(std::max<qint64>(0, timer.executeAt - now))) : tr("idle"));
+            timer.mode,
+            running
+                ? DateComponentsFormatter::durationText(double(std::max<qint64>(0, timer.executeAt - now)))
+                : tr("idle"));
     }
     return Done;
 }
@@ -307,7 +301,7 @@ int CommandLine::preset(const QStringList& words)
     if (words.isEmpty()) {
         for (const AutomationPreset& preset : *presets)
             m_out << preset.id.left(idPrefixLength) << "  " << preset.name.leftJustified(16)
-                  << duration(preset.length) << Qt::endl;
+                  << DateComponentsFormatter::durationText(preset.length) << Qt::endl;
         return Done;
     }
     const QString& wanted = words[0];

@@ -44,9 +44,5 @@ void RestoreTableCellView::refresh()
         m_remainingLabel->clear();
         return;
     }
-    m_remainingLabel->setText(DateComponentsFormatter()
-                                  .stringFromTimeIntervalWithFormat(DateComponentsFormatter::Hour
-                                          | DateComponentsFormatter::Minute | DateComponentsFormatter::Second,
-                                      scheduler->remaining())
-                                  .value_or(QString()));
+    m_remainingLabel->setText(DateComponentsFormatter::durationText(scheduler->remaining()));
 }

@@ -12,20 +12,10 @@
 
 namespace {
 
-constexpr unsigned durationUnits
-    = DateComponentsFormatter::Hour | DateComponentsFormatter::Minute | DateComponentsFormatter::Second;
-
-QString duration(double seconds)
-{
-    return DateComponentsFormatter()
-        .stringFromTimeIntervalWithFormat(durationUnits, seconds)
-        .value_or(QString());
-}
-
 QString runningTitle(const QString& name, const QDateTime& executeAt)
 {
     const double remaining = double(Platform::now().msecsTo(executeAt)) / 1000.0;
-    return QStringLiteral("%1 (%2)").arg(name, duration(remaining));
+    return QStringLiteral("%1 (%2)").arg(name, DateComponentsFormatter::durationText(remaining));
 }
 
 QAction* itemTitled(QMenu* menu, const QString& title)
@@ -137,8 +127,8 @@ void TimerMenu::addPrefabItems()
     MenuOperations::removeAllItemsWithTag(prefabs, MenuOperations::generatedItemTag);
 
     for (const Prefabs& prefab : store->getAll()) {
-        QAction* item
-            = prefabs->addAction(QStringLiteral("%1 (%2)").arg(prefab.name, duration(prefab.length)));
+        QAction* item = prefabs->addAction(
+            QStringLiteral("%1 (%2)").arg(prefab.name, DateComponentsFormatter::durationText(prefab.length)));
         MenuOperations::setTag(item, MenuOperations::generatedItemTag);
         item->setData(prefab.id);
         connect(item, &QAction::triggered, item, [prefab] {

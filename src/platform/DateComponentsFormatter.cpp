@@ -21,3 +21,10 @@ std::optional<QString> DateComponentsFormatter::stringFromTimeIntervalWithFormat
         .arg(minutes, 2, 10, QLatin1Char('0'))
         .arg(seconds, 2, 10, QLatin1Char('0'));
 }
+
+QString DateComponentsFormatter::durationText(double seconds)
+{
+    return DateComponentsFormatter()
+        .stringFromTimeIntervalWithFormat(Hour | Minute | Second, seconds)
+        .value_or(QString());
+}

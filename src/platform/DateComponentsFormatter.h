@@ -19,4 +19,8 @@ public:
     // Every caller asks for hours, minutes and seconds; the unit set is accepted and not consulted.
     // Nothing for an interval that is not a finite number.
     std::optional<QString> stringFromTimeIntervalWithFormat(unsigned units, double interval) const;
+
+    // The one duration text of Quillet's windows and menus: hours, minutes and seconds; empty for an
+    // interval that is not a finite number.
+    static QString durationText(double seconds);
 };

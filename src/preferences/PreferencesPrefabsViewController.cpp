@@ -23,31 +23,6 @@ namespace {
 constexpr int segmentCount = 4;
 constexpr int lastSegment = segmentCount - 1;
 
-std::optional<ActionsList> actionOfSegment(int segment)
-{
-    switch (segment) {
-    case 0:
-        return ActionsList::ShutDown();
-    case 1:
-        return ActionsList::Restart();
-    case 2:
-        return ActionsList::Sleep();
-    case 3:
-        return ActionsList::LogOut();
-    default:
-        return std::nullopt;
-    }
-}
-
-QString durationText(double seconds)
-{
-    return DateComponentsFormatter()
-        .stringFromTimeIntervalWithFormat(
-            DateComponentsFormatter::Hour | DateComponentsFormatter::Minute | DateComponentsFormatter::Second,
-            seconds)
-        .value_or(QString());
-}
-
 } // namespace
 
 PreferencesPrefabsViewController::PreferencesPrefabsViewController(QWidget* parent)
@@ -104,7 +79,7 @@ PrefabTableCellView* PreferencesPrefabsViewController::cellForRow(int row) const
 void PreferencesPrefabsViewController::setAction(int segment)
 {
     setLastSegmentImage(QStringLiteral("logOut"));
-    m_action = actionOfSegment(segment);
+    m_action = ActionSegments::actionOfSegment(segment);
     updateAdd();
 }
 
@@ -112,17 +87,8 @@ PreferencesPrefabsViewController::~PreferencesPrefabsViewController() = default;
 
 void PreferencesPrefabsViewController::openScriptManager()
 {
-    std::unique_ptr<StoryboardController> made = Platform::storyboard().instantiateController(
-        QLatin1String(ScriptManagerPopover::storyboardIdentifier));
-    auto* popover = dynamic_cast<ScriptManagerPopover*>(made.get());
-    if (!popover) {
-        Log::out(QStringLiteral("The script manager is not in the storyboard"));
-        return;
-    }
-    made.release();
-    m_scriptManagerPopover.reset(popover);
-    popover->setDelegate(this);
-    popover->showRelativeTo(m_actionSelector->buttonForSegment(lastSegment));
+    m_scriptManagerPopover
+        = ScriptManagerPopover::open(this, m_actionSelector->buttonForSegment(lastSegment));
 }
 
 void PreferencesPrefabsViewController::actionCustomSelector(const QString& scriptId)
@@ -206,8 +172,8 @@ void PreferencesPrefabsViewController::reloadData()
         const Prefabs& prefab = m_prefabs->at(row);
         auto* cell = new PrefabTableCellView;
         cell->id = prefab.id;
-        cell->name()->setText(
-            prefab.name + QStringLiteral(" (") + durationText(prefab.length) + QLatin1Char(')'));
+        cell->name()->setText(prefab.name + QStringLiteral(" (")
+            + DateComponentsFormatter::durationText(prefab.length) + QLatin1Char(')'));
         connect(cell->remove(), &QPushButton::clicked, this, [this, cell] { removePrefab(cell); });
         auto* item = new QListWidgetItem(m_prefabTable);
         item->setSizeHint(cell->sizeHint());

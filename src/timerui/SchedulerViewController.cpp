@@ -34,48 +34,6 @@ constexpr double failsafeInterval = 10.0;
 constexpr int failsafeGrace = 2;
 constexpr int scriptManagerItemTag = 0;
 
-std::optional<ActionsList> actionOfSegment(int segment)
-{
-    switch (segment) {
-    case 0:
-        return ActionsList::ShutDown();
-    case 1:
-        return ActionsList::Restart();
-    case 2:
-        return ActionsList::Sleep();
-    case 3:
-        return ActionsList::LogOut();
-    default:
-        return std::nullopt;
-    }
-}
-
-int segmentOfAction(const ActionsList& action)
-{
-    switch (action.kind()) {
-    case ActionsList::Case::ShutDown:
-        return 0;
-    case ActionsList::Case::Restart:
-        return 1;
-    case ActionsList::Case::Sleep:
-        return 2;
-    case ActionsList::Case::LogOut:
-        return 3;
-    case ActionsList::Case::Script:
-        break;
-    }
-    return -1;
-}
-
-QString durationText(double seconds)
-{
-    return DateComponentsFormatter()
-        .stringFromTimeIntervalWithFormat(
-            DateComponentsFormatter::Hour | DateComponentsFormatter::Minute | DateComponentsFormatter::Second,
-            seconds)
-        .value_or(QString());
-}
-
 } // namespace
 
 SchedulerViewController::SchedulerViewController(QWidget* parent)
@@ -225,7 +183,7 @@ void SchedulerViewController::updateStartButtonEnabling()
 
 void SchedulerViewController::actionMainSelector(int segment)
 {
-    m_scheduler->setActionType(actionOfSegment(segment));
+    m_scheduler->setActionType(ActionSegments::actionOfSegment(segment));
     updateStartButtonEnabling();
 }
 
@@ -241,17 +199,8 @@ void SchedulerViewController::didSelectScript(const ActionsList& action)
 
 void SchedulerViewController::openScriptManager()
 {
-    std::unique_ptr<StoryboardController> made = Platform::storyboard().instantiateController(
-        QLatin1String(ScriptManagerPopover::storyboardIdentifier));
-    auto* popover = dynamic_cast<ScriptManagerPopover*>(made.get());
-    if (!popover) {
-        Log::out(QStringLiteral("The script manager is not in the storyboard"));
-        return;
-    }
-    made.release();
-    m_scriptManagerPopover.reset(popover);
-    popover->setDelegate(this);
-    popover->showRelativeTo(m_actionMenu->buttonForSegment(m_actionMenu->segmentCount() - 1));
+    m_scriptManagerPopover
+        = ScriptManagerPopover::open(this, m_actionMenu->buttonForSegment(m_actionMenu->segmentCount() - 1));
 }
 
 void SchedulerViewController::openDailySelector()
@@ -309,7 +258,7 @@ void SchedulerViewController::setModeLabel()
         if (isCountdownMode(m_scheduler->mode()))
             figure = QLocale().toString(*executeAt, QStringLiteral("HH:mm:ss"));
         else
-            figure = durationText(Platform::now().msecsTo(*executeAt) / 1000.0);
+            figure = DateComponentsFormatter::durationText(Platform::now().msecsTo(*executeAt) / 1000.0);
     }
     m_modeLabel->setText(label() + QLatin1Char(' ') + figure);
 }
@@ -444,7 +393,8 @@ void SchedulerViewController::timerDidChangeMode(TimerMode mode)
 
 void SchedulerViewController::timerDidChangeAction(const ActionsList& action)
 {
-    const int segment = action.isScript() ? m_actionMenu->segmentCount() - 1 : segmentOfAction(action);
+    const int segment
+        = action.isScript() ? m_actionMenu->segmentCount() - 1 : ActionSegments::segmentOfAction(action);
     m_actionMenu->setImage(
         TimerUiIcons::icon(action.isScript() ? QStringLiteral("more") : QStringLiteral("logOut")), 3);
     m_actionMenu->setSelectedSegment(segment);

@@ -3,6 +3,9 @@
 #include "persistence/ActionsList.h"
 #include "platform/Storyboard.h"
 
+#include <memory>
+#include <optional>
+
 class QWidget;
 
 // Told the script that the user picked in the script manager: always a Script(id).
@@ -25,4 +28,18 @@ public:
     // Shows it next to `anchor` until a script is selected or the user clicks elsewhere.
     virtual void showRelativeTo(QWidget* anchor) = 0;
     virtual bool isShown() const = 0;
+
+    // Made from the storyboard and shown next to `anchor`, reporting to `delegate`; nothing (and a log
+    // line) when no room registered it.
+    static std::unique_ptr<ScriptManagerPopover> open(ScriptActionDelegate* delegate, QWidget* anchor);
 };
+
+// The action selector's four segments: 0 ShutDown, 1 Restart, 2 Sleep, 3 LogOut (which also carries
+// the custom menu of scripts).
+namespace ActionSegments {
+
+std::optional<ActionsList> actionOfSegment(int segment);
+// -1 for a script.
+int segmentOfAction(const ActionsList& action);
+
+} // namespace ActionSegments
