@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 
 QUILLET := $(BUILD)/Quillet.app/Contents/MacOS/Quillet
 
-.PHONY: all setup configure build run test bench bench-peers fuzz screenshots translations format clean
+.PHONY: all setup configure build run test install uninstall package bench bench-peers fuzz screenshots translations format clean
 
 all: build
 
@@ -27,6 +27,24 @@ run: build
 test: build
 	QT_QPA_PLATFORM=offscreen dbus-run-session -- sh -c \
 	  'DBUS_SYSTEM_BUS_ADDRESS="$$DBUS_SESSION_BUS_ADDRESS" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)'
+
+# For the current user: the menu entry, the icon and the quillet: URLs. `make uninstall` removes exactly
+# what the last install put there (its manifest), and leaves settings, store and scripts alone.
+PREFIX ?= $(HOME)/.local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+	-update-desktop-database $(PREFIX)/share/applications
+	-xdg-mime default com.Vendane.Quillet.desktop x-scheme-handler/quillet
+
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt
+	-update-desktop-database $(PREFIX)/share/applications
+	rm -f $(BUILD)/install_manifest.txt
+
+# A Debian package of the build, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks Quillet dry-run-timer
