@@ -40,6 +40,7 @@ uninstall:
 	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
 	xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt
 	-update-desktop-database $(PREFIX)/share/applications
+	-find $(PREFIX)/lib/quillet -depth -type d -empty -delete
 	rm -f $(BUILD)/install_manifest.txt
 
 # A Debian package of the build, in $(BUILD).
@@ -86,9 +87,11 @@ screenshots: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quillet-screenshots
 	$(BUILD)/tools/quillet-screenshots docs/screenshots
 
-# The catalogue of user-visible texts, for translators (Qt Linguist); each text carries its context.
+# The catalogues of user-visible texts (Qt Linguist): the English source and each translation; each
+# text carries its context. A new text lands unfinished in quillet_de.ts until it is translated.
 translations: setup
 	/usr/lib/qt6/bin/lupdate -silent -locations none -source-language en src -ts resources/translations/quillet.ts
+	/usr/lib/qt6/bin/lupdate -silent -locations none -source-language en src -ts resources/translations/quillet_de.ts
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -51,8 +51,9 @@ QString duration(double seconds)
 
 QString actionLabel(const QString& action)
 {
-    return action.startsWith(QLatin1String("Script:")) ? tr("script %1").arg(action.mid(7, idPrefixLength))
-                                                       : action;
+    return action.startsWith(QLatin1String("Script:"))
+        ? QCoreApplication::translate("CommandLine", "script %1").arg(action.mid(7, idPrefixLength))
+        : action;
 }
 
 } // namespace
