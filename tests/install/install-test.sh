@@ -21,7 +21,8 @@ echo "$version" | grep -q "Quillet" || fail "quillet --version said: $version"
 
 for file in share/applications/com.Vendane.Quillet.desktop share/metainfo/com.Vendane.Quillet.metainfo.xml \
   share/icons/hicolor/scalable/apps/com.Vendane.Quillet.svg share/icons/hicolor/symbolic/apps/com.Vendane.Quillet-symbolic.svg \
-  share/bash-completion/completions/quillet lib/quillet/Quillet.app/Contents/Resources/guide.html; do
+  share/bash-completion/completions/quillet share/man/man1/quillet.1.gz \
+  lib/quillet/Quillet.app/Contents/Resources/guide.html lib/quillet/Quillet.app/Contents/Resources/translations/quillet_de.qm; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 # Validators before 0.27 do not know SingleMainWindow yet (the desktops read it); all else must pass.
