@@ -40,7 +40,8 @@ uninstall:
 	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
 	xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt
 	-update-desktop-database $(PREFIX)/share/applications
-	-find $(PREFIX)/lib/quillet -depth -type d -empty -delete
+	-find $(PREFIX)/lib/quillet $(PREFIX)/share/doc/quillet -depth -type d -empty -delete
+	-sed -i '/^x-scheme-handler\/quillet=com.Vendane.Quillet.desktop/d' $${XDG_CONFIG_HOME:-$$HOME/.config}/mimeapps.list
 	rm -f $(BUILD)/install_manifest.txt
 
 # A Debian package of the build, in $(BUILD).
