@@ -406,6 +406,22 @@ goes to standard error), 2 usage error.
         <source>Dry run: Quillet would %1 now.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>shut down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log out</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileDocument</name>

@@ -429,6 +429,22 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Dry run: Quillet would %1 now.</source>
         <translation>Probelauf: Quillet würde jetzt %1.</translation>
     </message>
+    <message>
+        <source>shut down</source>
+        <translation>herunterfahren</translation>
+    </message>
+    <message>
+        <source>restart</source>
+        <translation>neu starten</translation>
+    </message>
+    <message>
+        <source>sleep</source>
+        <translation>in den Ruhezustand wechseln</translation>
+    </message>
+    <message>
+        <source>log out</source>
+        <translation>abmelden</translation>
+    </message>
 </context>
 <context>
     <name>FileDocument</name>
