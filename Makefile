@@ -31,18 +31,21 @@ test: build
 # For the current user: the menu entry, the icon and the quillet: URLs. `make uninstall` removes exactly
 # what the last install put there (its manifest), and leaves settings, store and scripts alone.
 PREFIX ?= $(HOME)/.local
+# A list of its own: any later `cmake --install` (the install test's too) rewrites install_manifest.txt.
+INSTALLED := $(BUILD)/installed-files.txt
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+	cp $(BUILD)/install_manifest.txt $(INSTALLED)
 	-update-desktop-database $(PREFIX)/share/applications
 	-xdg-mime default com.Vendane.Quillet.desktop x-scheme-handler/quillet
 
 uninstall:
-	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
-	xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt
+	@test -f $(INSTALLED) || { echo "nothing installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -f < $(INSTALLED)
 	-update-desktop-database $(PREFIX)/share/applications
 	-find $(PREFIX)/lib/quillet $(PREFIX)/share/doc/quillet -depth -type d -empty -delete
 	-sed -i '/^x-scheme-handler\/quillet=com.Vendane.Quillet.desktop/d' $${XDG_CONFIG_HOME:-$$HOME/.config}/mimeapps.list
-	rm -f $(BUILD)/install_manifest.txt
+	rm -f $(INSTALLED)
 
 # A Debian package of the build, in $(BUILD).
 package: build
