@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 
 QUILLET := $(BUILD)/Quillet.app/Contents/MacOS/Quillet
 
-.PHONY: all setup configure build run test bench bench-peers fuzz screenshots translations format clean
+.PHONY: all setup configure build run test install uninstall package bench bench-peers fuzz screenshots translations format clean
 
 all: build
 
@@ -27,6 +27,29 @@ run: build
 test: build
 	QT_QPA_PLATFORM=offscreen dbus-run-session -- sh -c \
 	  'DBUS_SYSTEM_BUS_ADDRESS="$$DBUS_SESSION_BUS_ADDRESS" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)'
+
+# For the current user: the menu entry, the icon and the quillet: URLs. `make uninstall` removes exactly
+# what the last install put there (its manifest), and leaves settings, store and scripts alone.
+PREFIX ?= $(HOME)/.local
+# A list of its own: any later `cmake --install` (the install test's too) rewrites install_manifest.txt.
+INSTALLED := $(BUILD)/installed-files.txt
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+	cp $(BUILD)/install_manifest.txt $(INSTALLED)
+	-update-desktop-database $(PREFIX)/share/applications
+	-xdg-mime default com.Vendane.Quillet.desktop x-scheme-handler/quillet
+
+uninstall:
+	@test -f $(INSTALLED) || { echo "nothing installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -f < $(INSTALLED)
+	-update-desktop-database $(PREFIX)/share/applications
+	-find $(PREFIX)/lib/quillet $(PREFIX)/share/doc/quillet -depth -type d -empty -delete
+	-sed -i '/^x-scheme-handler\/quillet=com.Vendane.Quillet.desktop/d' $${XDG_CONFIG_HOME:-$$HOME/.config}/mimeapps.list
+	rm -f $(INSTALLED)
+
+# A Debian package of the build, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks Quillet dry-run-timer
@@ -68,9 +91,11 @@ screenshots: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quillet-screenshots
 	$(BUILD)/tools/quillet-screenshots docs/screenshots
 
-# The catalogue of user-visible texts, for translators (Qt Linguist); each text carries its context.
+# The catalogues of user-visible texts (Qt Linguist): the English source and each translation; each
+# text carries its context. A new text lands unfinished in quillet_de.ts until it is translated.
 translations: setup
 	/usr/lib/qt6/bin/lupdate -silent -locations none -source-language en src -ts resources/translations/quillet.ts
+	/usr/lib/qt6/bin/lupdate -silent -locations none -source-language en src -ts resources/translations/quillet_de.ts
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-daemon dbus-bin
   fonts-dejavu-core tzdata
+  desktop-file-utils appstream qt6-translations-l10n dpkg-dev
 )
 # `make fuzz` builds with clang and its libFuzzer runtime.
 if [[ "${1:-}" == fuzz ]]; then packages+=(clang libclang-rt-14-dev); fi

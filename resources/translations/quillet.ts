@@ -136,13 +136,6 @@
     </message>
 </context>
 <context>
-    <name>Cancel</name>
-    <message>
-        <source>Alert - Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: quillet [COMMAND]
@@ -259,6 +252,10 @@ goes to standard error), 2 usage error.
         <source>%1 presets match %2; give the id of one (quillet preset lists them)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>script %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DBusNotificationCenter</name>
@@ -361,9 +358,45 @@ goes to standard error), 2 usage error.
     </message>
 </context>
 <context>
-    <name>Don’t Save</name>
+    <name>DocumentController</name>
     <message>
-        <source>Alert - Button</source>
+        <source>Untitled</source>
+        <comment>Document</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <comment>Document</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document “%1” could not be saved.</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes made to the document “%1”?</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don’t save them.</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Alert - Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don’t Save</source>
+        <comment>Alert - Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Button</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -371,6 +404,22 @@ goes to standard error), 2 usage error.
     <name>DryRunPowerActions</name>
     <message>
         <source>Dry run: Quillet would %1 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -418,6 +467,49 @@ goes to standard error), 2 usage error.
     <message>
         <source>Begin</source>
         <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogindPowerActions</name>
+    <message>
+        <source>Quillet could not %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you are not allowed to do this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s session manager is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it failed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -574,6 +666,29 @@ goes to standard error), 2 usage error.
     </message>
 </context>
 <context>
+    <name>ProcessScriptTasks</name>
+    <message>
+        <source>The script “%1” does not exist or cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script “%1” cannot run: its interpreter %2 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workflow “%1” cannot run: it has no executable “run” inside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script “%1” cannot run: Quillet runs .bash, .sh and .scpt files and .workflow bundles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script “%1” could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Quillet is running but does not answer.</source>
@@ -621,13 +736,6 @@ goes to standard error), 2 usage error.
     <message>
         <source>No running timers</source>
         <comment>Running timers</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Save</name>
-    <message>
-        <source>Alert - Button</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1077,6 +1185,14 @@ goes to standard error), 2 usage error.
         <source>the preset %1 could not be started</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>there is no script %1 in the scripts folder %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:&lt;id or file name&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TimerMenu</name>
@@ -1111,20 +1227,6 @@ goes to standard error), 2 usage error.
     <message>
         <source>Favourite: listed in the timers&apos; action menu</source>
         <comment>Script manager</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Untitled</name>
-    <message>
-        <source>Document</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Untitled %1</name>
-    <message>
-        <source>Document</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

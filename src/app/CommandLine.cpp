@@ -42,8 +42,9 @@ QString actionOfVerb(const QString& verb)
 
 QString actionLabel(const QString& action)
 {
-    return action.startsWith(QLatin1String("Script:")) ? tr("script %1").arg(action.mid(7, idPrefixLength))
-                                                       : action;
+    return action.startsWith(QLatin1String("Script:"))
+        ? QCoreApplication::translate("CommandLine", "script %1").arg(action.mid(7, idPrefixLength))
+        : action;
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 #include "timerui/TimerUi.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -32,6 +35,20 @@ void Program::describeApplication()
     QApplication::setDesktopFileName(Bundle::identifier());
     // Quillet decides itself when it ends (quitWhenIdle).
     QApplication::setQuitOnLastWindowClosed(false);
+    loadTranslations();
+}
+
+void Program::loadTranslations()
+{
+    // Ours from the bundle, Qt's for the standard buttons; a language without a catalogue stays English.
+    static QTranslator quillet;
+    static QTranslator qt;
+    if (quillet.load(QLocale(), QStringLiteral("quillet"), QStringLiteral("_"),
+            Bundle::executableDirectory() + QStringLiteral("/../Resources/translations")))
+        QCoreApplication::installTranslator(&quillet);
+    if (qt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
 }
 
 std::optional<int> Program::handOverToRunningInstance(const QStringList& arguments)

@@ -18,6 +18,8 @@ class Program
 public:
     // Names the application; before the services start.
     static void describeApplication();
+    // The catalogues of the user's language: Quillet's from the bundle and Qt's own.
+    static void loadTranslations();
     // A later start hands its request to the running Quillet: the `quillet:` URL among the arguments,
     // or a reopen. Gives the exit status when this process is not the instance, nothing when it is.
     static std::optional<int> handOverToRunningInstance(const QStringList& arguments);

@@ -53,7 +53,9 @@ Expected<ActionsList, AutomationError> scriptNamed(const QString& reference)
     if (reference.contains(QLatin1Char('/')) || reference.startsWith(QLatin1Char('.'))
         || !scriptExtensions.contains(file.suffix()) || !file.exists()) {
         return unexpected(error(AutomationError::Kind::InvalidAction,
-            tr("there is no script %1 in the scripts folder %2").arg(reference, Bundle::scriptsDirectory())));
+            QCoreApplication::translate(
+                "TimerAutomationHandler", "there is no script %1 in the scripts folder %2")
+                .arg(reference, Bundle::scriptsDirectory())));
     }
     if (const std::optional<Scripts> existing = model->getByName(reference).first())
         return ActionsList::Script(existing->id);
@@ -82,7 +84,9 @@ Expected<ActionsList, AutomationError> actionNamed(const QString& name)
     if (name.startsWith(scriptPrefix, Qt::CaseInsensitive))
         return scriptNamed(name.mid(scriptPrefix.size()));
     return unexpected(error(AutomationError::Kind::InvalidAction,
-        tr("%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:<id or file name>)").arg(name)));
+        QCoreApplication::translate("TimerAutomationHandler",
+            "%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:<id or file name>)")
+            .arg(name)));
 }
 
 AutomationError scheduleError(const TimerError& refused)

@@ -1,11 +1,14 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "platform/Bundle.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/linux/DBusTimerAutomationClient.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/XdgLoginItems.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -39,5 +42,12 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = Program::handOverToRunningInstance(QApplication::arguments()))
         return *status;
     Program program(QApplication::arguments().contains(QStringLiteral("--background")));
+    // Where this start looks for its companions: an installed copy must find them beside itself.
+    const auto found = [](const QString& path) {
+        return QFileInfo(path).isExecutable() ? path : QStringLiteral("missing");
+    };
+    Log::out(QStringLiteral("Launcher %1, helper %2")
+                 .arg(found(XdgLoginItems::bundledLauncherExecutable()),
+                     found(Bundle::executableDirectory() + QStringLiteral("/quillet-osascript"))));
     return application.exec();
 }

@@ -15,11 +15,6 @@ namespace {
 
 DocumentController* sharedInstance = nullptr;
 
-QString translate(const char* text, const char* comment = "Alert - Window")
-{
-    return QCoreApplication::translate("DocumentController", text, comment);
-}
-
 } // namespace
 
 DocumentController::DocumentController()
@@ -43,8 +38,8 @@ Document* DocumentController::newDocument()
     auto document = std::make_unique<AppleScriptDocument>();
     ++m_untitledCount;
     document->setDefaultDisplayName(m_untitledCount == 1
-            ? translate("Untitled", "Document")
-            : translate("Untitled %1", "Document").arg(m_untitledCount));
+            ? tr("Untitled", "Document")
+            : tr("Untitled %1", "Document").arg(m_untitledCount));
     Document* made = document.get();
     m_documents.push_back(std::move(document));
     made->windowController()->showWindow();
@@ -96,7 +91,8 @@ bool DocumentController::write(Document* document, const QString& path)
     if (!written) {
         AlertContent content;
         content.style = AlertContent::Style::Critical;
-        content.messageText = translate("The document “%1” could not be saved.").arg(document->displayName());
+        content.messageText
+            = tr("The document “%1” could not be saved.", "Alert - Window").arg(document->displayName());
         content.informativeText = written.error();
         Platform::alerts().make(content)->runModal();
         return false;
@@ -135,11 +131,12 @@ bool DocumentController::closeDocument(Document* document)
 {
     if (document->isDocumentEdited()) {
         AlertContent content;
-        content.messageText = translate("Do you want to save the changes made to the document “%1”?")
-                                  .arg(document->displayName());
-        content.informativeText = translate("Your changes will be lost if you don’t save them.");
-        content.buttons = { translate("Save", "Alert - Button"), translate("Don’t Save", "Alert - Button"),
-            translate("Cancel", "Alert - Button") };
+        content.messageText
+            = tr("Do you want to save the changes made to the document “%1”?", "Alert - Window")
+                  .arg(document->displayName());
+        content.informativeText = tr("Your changes will be lost if you don’t save them.", "Alert - Window");
+        content.buttons = { tr("Save", "Alert - Button"), tr("Don’t Save", "Alert - Button"),
+            tr("Cancel", "Alert - Button") };
         const int answer
             = Platform::alerts().make(content)->runModal().returnCode - AlertResponse::firstButtonReturn;
         if (answer == 2 || (answer == 0 && !saveDocument(document)))

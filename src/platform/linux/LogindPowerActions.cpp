@@ -54,23 +54,18 @@ QStringList sessionManagerServices()
     return services;
 }
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("LogindPowerActions", text);
-}
-
 // The action in the words of "Quillet could not …".
 QString actionWords(PowerAction action)
 {
     switch (action) {
     case PowerAction::ShutDown:
-        return translate("shut down");
+        return QCoreApplication::translate("LogindPowerActions", "shut down");
     case PowerAction::Restart:
-        return translate("restart");
+        return QCoreApplication::translate("LogindPowerActions", "restart");
     case PowerAction::Sleep:
-        return translate("sleep");
+        return QCoreApplication::translate("LogindPowerActions", "sleep");
     case PowerAction::LogOut:
-        return translate("log out");
+        return QCoreApplication::translate("LogindPowerActions", "log out");
     }
     return {};
 }
@@ -102,16 +97,22 @@ Reason reasonFor(const QString& errorName, const QString& errorMessage, const QS
     };
     using Code = LogindPowerActions::ErrorCode;
     if (notAllowed.contains(errorName))
-        return { Code::NotAllowed, translate("you are not allowed to do this") };
+        return { Code::NotAllowed,
+            QCoreApplication::translate("LogindPowerActions", "you are not allowed to do this") };
     if (noService.contains(errorName)) {
         if (service == logindService)
-            return { Code::NoService, translate("the system's login manager is not running") };
-        return { Code::NoService, translate("the desktop's session manager is not running") };
+            return { Code::NoService,
+                QCoreApplication::translate(
+                    "LogindPowerActions", "the system's login manager is not running") };
+        return { Code::NoService,
+            QCoreApplication::translate(
+                "LogindPowerActions", "the desktop's session manager is not running") };
     }
     if (noAnswer.contains(errorName))
-        return { Code::NoAnswer, translate("it did not answer") };
+        return { Code::NoAnswer, QCoreApplication::translate("LogindPowerActions", "it did not answer") };
     return { Code::Failed,
-        translate("it failed (%1)").arg(errorMessage.isEmpty() ? errorName : errorMessage) };
+        QCoreApplication::translate("LogindPowerActions", "it failed (%1)")
+            .arg(errorMessage.isEmpty() ? errorName : errorMessage) };
 }
 
 } // namespace
@@ -208,7 +209,7 @@ void LogindPowerActions::reportFailure(
     Log::system(QStringLiteral("Could not %1: %2.%3 failed: %4 (%5)")
                     .arg(powerActionName(action), call.interface(), call.member(), errorMessage, errorName));
     const Reason reason = reasonFor(errorName, errorMessage, call.service());
-    const QString text = translate("Quillet could not %1: %2").arg(actionWords(action), reason.words);
+    const QString text = tr("Quillet could not %1: %2").arg(actionWords(action), reason.words);
     Platform::notificationCenter().deliver({ QStringLiteral("Quillet"), text, {} });
     Platform::crashReporter().recordError({ errorDomain(), int(reason.code),
         { { QStringLiteral("action"), powerActionName(action) }, { QStringLiteral("dbusError"), errorName },

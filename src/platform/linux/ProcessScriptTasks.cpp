@@ -32,11 +32,6 @@ PlatformError scriptError(
         description };
 }
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("ProcessScriptTasks", text);
-}
-
 int openPidfd(pid_t pid)
 {
 #ifdef SYS_pidfd_open
@@ -97,7 +92,7 @@ Expected<QStringList, PlatformError> ProcessScriptTasks::commandFor(const QStrin
     const QFileInfo file(filePath);
     if (!file.exists() || !file.isReadable()) {
         return unexpected(scriptError(UnreadableFile,
-            translate("The script “%1” does not exist or cannot be read.").arg(file.fileName()), filePath));
+            tr("The script “%1” does not exist or cannot be read.").arg(file.fileName()), filePath));
     }
     const QString path = file.absoluteFilePath();
     const QString suffix = file.suffix();
@@ -113,8 +108,7 @@ Expected<QStringList, PlatformError> ProcessScriptTasks::commandFor(const QStrin
             helper = Bundle::executableDirectory() + QStringLiteral("/quillet-osascript");
         if (!QFileInfo(helper).isExecutable()) {
             return unexpected(scriptError(MissingRunner,
-                translate("The script “%1” cannot run: its interpreter %2 is missing.")
-                    .arg(file.fileName(), helper),
+                tr("The script “%1” cannot run: its interpreter %2 is missing.").arg(file.fileName(), helper),
                 filePath));
         }
         return QStringList { helper, path };
@@ -124,16 +118,14 @@ Expected<QStringList, PlatformError> ProcessScriptTasks::commandFor(const QStrin
         const QFileInfo run(path + QStringLiteral("/run"));
         if (!run.isFile() || !run.isExecutable()) {
             return unexpected(scriptError(MissingRunner,
-                translate("The workflow “%1” cannot run: it has no executable “run” inside.")
-                    .arg(file.fileName()),
+                tr("The workflow “%1” cannot run: it has no executable “run” inside.").arg(file.fileName()),
                 filePath));
         }
         return QStringList { run.absoluteFilePath() };
     }
 
     return unexpected(scriptError(UnknownKind,
-        translate(
-            "The script “%1” cannot run: Quillet runs .bash, .sh and .scpt files and .workflow bundles.")
+        tr("The script “%1” cannot run: Quillet runs .bash, .sh and .scpt files and .workflow bundles.")
             .arg(file.fileName()),
         filePath));
 }
@@ -173,7 +165,7 @@ Expected<pid_t, PlatformError> ProcessScriptTasks::spawn(
     posix_spawnattr_destroy(&attributes);
     if (result != 0) {
         return unexpected(scriptError(SpawnFailed,
-            translate("The script “%1” could not be started: %2")
+            tr("The script “%1” could not be started: %2")
                 .arg(QFileInfo(filePath).fileName(), QString::fromLocal8Bit(std::strerror(result))),
             filePath));
     }

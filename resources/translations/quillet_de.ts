@@ -1,0 +1,1279 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>ActionsList</name>
+    <message>
+        <source>Shutdown</source>
+        <comment>Action description</comment>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <comment>Action description</comment>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <comment>Action description</comment>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <comment>Action description</comment>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <comment>Action description</comment>
+        <translation>Skript</translation>
+    </message>
+</context>
+<context>
+    <name>Alerts</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>1 timer is running. Quit anyway?</source>
+        <comment>Alert - Window</comment>
+        <translation>1 Timer läuft. Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>%1 timers are running. Quit anyway?</source>
+        <comment>Alert - Window</comment>
+        <translation>%1 Timer laufen. Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>They will be offered again at the next start.</source>
+        <comment>Alert - Window</comment>
+        <translation>Sie werden beim nächsten Start erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>Alert - Window</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Window</comment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AppleScript</name>
+    <message>
+        <source>The script</source>
+        <translation>Das Skript</translation>
+    </message>
+    <message>
+        <source>%1 doesn&apos;t understand the “%2” message.</source>
+        <translation>%1 versteht die Nachricht „%2“ nicht.</translation>
+    </message>
+    <message>
+        <source>The shell could not be started: %1</source>
+        <translation>Die Shell konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The shell was ended by a signal.</source>
+        <translation>Die Shell wurde durch ein Signal beendet.</translation>
+    </message>
+    <message>
+        <source>The command exited with status %1.</source>
+        <translation>Der Befehl endete mit dem Status %1.</translation>
+    </message>
+    <message>
+        <source>Expected %1 but found end of script.</source>
+        <translation>%1 erwartet, aber das Skript ist zu Ende.</translation>
+    </message>
+    <message>
+        <source>Unknown token “%1”.</source>
+        <translation>Unbekanntes Zeichen „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown escape sequence “%1”.</source>
+        <translation>Unbekannte Escape-Sequenz „%1“.</translation>
+    </message>
+    <message>
+        <source>string</source>
+        <translation>Zeichenkette</translation>
+    </message>
+    <message>
+        <source>end of line</source>
+        <translation>Zeilenende</translation>
+    </message>
+    <message>
+        <source>end of script</source>
+        <translation>Skriptende</translation>
+    </message>
+    <message>
+        <source>Expected %1 but found %2.</source>
+        <translation>%1 erwartet, aber %2 gefunden.</translation>
+    </message>
+    <message>
+        <source>“end” closes no “tell” block.</source>
+        <translation>„end“ schließt keinen „tell“-Block.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>The number %1 is too large.</source>
+        <translation>Die Zahl %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>Befehl</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillet [COMMAND]
+Without a command Quillet starts, or shows the running one.
+
+Timers (Quillet is started without a window when it does not run):
+  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
+  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
+  quillet ACTION every LENGTH         again and again, every LENGTH
+  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
+                                      weekend; every day when left out)
+  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
+
+  quillet list [--json]               the timers: id, action, mode, time left
+  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
+  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
+  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
+
+Options:
+  --background    starts Quillet without a window
+  -h, --help      shows this text
+  -v, --version   shows Quillet&apos;s version
+
+A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
+goes to standard error), 2 usage error.
+</source>
+        <translation>Aufruf: quillet [BEFEHL]
+Ohne Befehl startet Quillet oder zeigt das laufende Quillet.
+
+Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
+  quillet AKTION in DAUER             einmal, nach DAUER (90, 45m, 1h30m, 01:30:00)
+  quillet AKTION at ZEIT              einmal, zur Uhrzeit ZEIT (23:00, 23:00:00)
+  quillet AKTION every DAUER          immer wieder, alle DAUER
+  quillet AKTION daily ZEIT [TAGE]    um ZEIT an TAGE (mon,tue, mon-fri, weekdays,
+                                      weekend; ohne Angabe jeden Tag)
+  AKTION ist sleep, shutdown, restart, logout oder run SKRIPT (eine Datei des Skriptordners)
+
+  quillet list [--json]               die Timer: Kennung, Aktion, Modus, Restzeit
+  quillet stop KENNUNG|all            stoppt einen laufenden Timer (KENNUNG oder ihr Anfang) oder alle
+  quillet postpone KENNUNG DAUER      verschiebt die Ausführung eines laufenden Timers um DAUER
+  quillet preset [NAME]               startet eine Vorlage nach Name oder Kennung; ohne NAME eine Liste
+
+Optionen:
+  --background    startet Quillet ohne Fenster
+  -h, --help      zeigt diesen Text
+  -v, --version   zeigt die Version von Quillet
+
+Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert: 0 erledigt,
+1 abgelehnt (der Grund geht an die Standardfehlerausgabe), 2 Aufruffehler.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillet --help&apos;.</source>
+        <translation>Siehe „quillet --help“.</translation>
+    </message>
+    <message>
+        <source>%1 is not a command</source>
+        <translation>%1 ist kein Befehl</translation>
+    </message>
+    <message>
+        <source>run needs a script&apos;s file name</source>
+        <translation>run braucht den Dateinamen eines Skripts</translation>
+    </message>
+    <message>
+        <source>say when: in LENGTH, at TIME, every LENGTH or daily TIME [DAYS]</source>
+        <translation>Zeitpunkt fehlt: in DAUER, at ZEIT, every DAUER oder daily ZEIT [TAGE]</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 erwartet %2</translation>
+    </message>
+    <message>
+        <source>a time and a day list</source>
+        <translation>eine Uhrzeit und eine Liste von Tagen</translation>
+    </message>
+    <message>
+        <source>a clock time</source>
+        <translation>eine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>a length</source>
+        <translation>eine Dauer</translation>
+    </message>
+    <message>
+        <source>list takes only --json</source>
+        <translation>list erwartet nur --json</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>KENNUNG</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>AKTION</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODUS</translation>
+    </message>
+    <message>
+        <source>TIME LEFT</source>
+        <translation>RESTZEIT</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <source>no timer has an id that begins with %1</source>
+        <translation>kein Timer hat eine Kennung, die mit %1 beginnt</translation>
+    </message>
+    <message>
+        <source>%1 is the beginning of %2 timers&apos; ids; give more of it</source>
+        <translation>%1 ist der Anfang der Kennungen von %2 Timern; bitte mehr davon angeben</translation>
+    </message>
+    <message>
+        <source>stop takes a timer&apos;s id, or all</source>
+        <translation>stop erwartet die Kennung eines Timers oder all</translation>
+    </message>
+    <message>
+        <source>postpone takes a timer&apos;s id and a length</source>
+        <translation>postpone erwartet die Kennung eines Timers und eine Dauer</translation>
+    </message>
+    <message>
+        <source>preset takes one name or id</source>
+        <translation>preset erwartet einen Namen oder eine Kennung</translation>
+    </message>
+    <message>
+        <source>no preset is named %1</source>
+        <translation>keine Vorlage heißt %1</translation>
+    </message>
+    <message>
+        <source>%1 presets match %2; give the id of one (quillet preset lists them)</source>
+        <translation>%1 Vorlagen passen zu %2; bitte die Kennung einer davon angeben (quillet preset listet sie auf)</translation>
+    </message>
+    <message>
+        <source>script %1</source>
+        <translation>Skript %1</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotificationCenter</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>DBusTimerAutomationClient</name>
+    <message>
+        <source>there is no session bus: %1</source>
+        <translation>es gibt keinen Sitzungsbus: %1</translation>
+    </message>
+    <message>
+        <source>Quillet could not be started from %1</source>
+        <translation>Quillet konnte nicht aus %1 gestartet werden</translation>
+    </message>
+    <message>
+        <source>Quillet was started but does not answer</source>
+        <translation>Quillet wurde gestartet, antwortet aber nicht</translation>
+    </message>
+    <message>
+        <source>the running Quillet does not answer: %1</source>
+        <translation>das laufende Quillet antwortet nicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DBusTimersAdaptor</name>
+    <message>
+        <source>Quillet is not ready yet</source>
+        <translation>Quillet ist noch nicht bereit</translation>
+    </message>
+</context>
+<context>
+    <name>DailySelectorViewController</name>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>Save Script</source>
+        <comment>SavePanel - Button</comment>
+        <translation>Skript speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentController</name>
+    <message>
+        <source>Untitled</source>
+        <comment>Document</comment>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <comment>Document</comment>
+        <translation>Unbenannt %1</translation>
+    </message>
+    <message>
+        <source>The document “%1” could not be saved.</source>
+        <comment>Alert - Window</comment>
+        <translation>Das Dokument „%1“ konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes made to the document “%1”?</source>
+        <comment>Alert - Window</comment>
+        <translation>Möchten Sie die Änderungen am Dokument „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don’t save them.</source>
+        <comment>Alert - Window</comment>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Alert - Button</comment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Don’t Save</source>
+        <comment>Alert - Button</comment>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Button</comment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DryRunPowerActions</name>
+    <message>
+        <source>Dry run: Quillet would %1 now.</source>
+        <translation>Probelauf: Quillet würde jetzt %1.</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>herunterfahren</translation>
+    </message>
+    <message>
+        <source>restart</source>
+        <translation>neu starten</translation>
+    </message>
+    <message>
+        <source>sleep</source>
+        <translation>in den Ruhezustand wechseln</translation>
+    </message>
+    <message>
+        <source>log out</source>
+        <translation>abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>FileDocument</name>
+    <message>
+        <source>There is nothing to save.</source>
+        <translation>Es gibt nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be made.</source>
+        <translation>Der Ordner von %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalActions</name>
+    <message>
+        <source>Unable to create Scripts folder</source>
+        <comment>Alert - Window</comment>
+        <translation>Der Skriptordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Please create the folder %1 yourself. It lies in a hidden folder: show hidden files in the file manager to reach it.</source>
+        <comment>Alert - Window</comment>
+        <translation>Bitte legen Sie den Ordner %1 selbst an. Er liegt in einem versteckten Ordner: Lassen Sie sich im Dateimanager versteckte Dateien anzeigen, um ihn zu erreichen.</translation>
+    </message>
+</context>
+<context>
+    <name>IntroViewController</name>
+    <message>
+        <source>Welcome to Quillet</source>
+        <comment>Introduction</comment>
+        <translation>Willkommen bei Quillet</translation>
+    </message>
+    <message>
+        <source>Shut down, restart, suspend or log out after a countdown, at a clock time, again and again, or on chosen days; or run one of your scripts.</source>
+        <comment>Introduction</comment>
+        <translation>Herunterfahren, neu starten, in den Ruhezustand wechseln oder abmelden – nach einem Countdown, zu einer Uhrzeit, immer wieder oder an ausgewählten Tagen; oder eines Ihrer Skripte ausführen.</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <comment>Introduction</comment>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <comment>Introduction</comment>
+        <translation>Los geht’s</translation>
+    </message>
+</context>
+<context>
+    <name>LogindPowerActions</name>
+    <message>
+        <source>Quillet could not %1: %2</source>
+        <translation>Quillet konnte nicht %1: %2</translation>
+    </message>
+    <message>
+        <source>you are not allowed to do this</source>
+        <translation>dazu fehlt Ihnen die Berechtigung</translation>
+    </message>
+    <message>
+        <source>the system&apos;s login manager is not running</source>
+        <translation>die Anmeldeverwaltung des Systems läuft nicht</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s session manager is not running</source>
+        <translation>die Sitzungsverwaltung der Arbeitsumgebung läuft nicht</translation>
+    </message>
+    <message>
+        <source>it did not answer</source>
+        <translation>sie hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>it failed (%1)</source>
+        <translation>es ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>shut down</source>
+        <translation>herunterfahren</translation>
+    </message>
+    <message>
+        <source>restart</source>
+        <translation>neu starten</translation>
+    </message>
+    <message>
+        <source>sleep</source>
+        <translation>in den Ruhezustand wechseln</translation>
+    </message>
+    <message>
+        <source>log out</source>
+        <translation>abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PrefabTableCellView</name>
+    <message>
+        <source>Remove</source>
+        <comment>Preset table</comment>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesGeneralViewController</name>
+    <message>
+        <source>Keep the display awake while timers run</source>
+        <comment>Preferences</comment>
+        <translation>Bildschirm eingeschaltet lassen, während Timer laufen</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <comment>Preferences</comment>
+        <translation>Bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Show status item</source>
+        <comment>Preferences</comment>
+        <translation>Symbol im Statusbereich anzeigen</translation>
+    </message>
+    <message>
+        <source>No status area on this desktop</source>
+        <comment>Preferences</comment>
+        <translation>Diese Arbeitsumgebung hat keinen Statusbereich</translation>
+    </message>
+    <message>
+        <source>Reset to Factory Settings</source>
+        <comment>Preferences</comment>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>seconds before the action</source>
+        <comment>Preferences</comment>
+        <translation>Sekunden vor der Aktion</translation>
+    </message>
+    <message>
+        <source>Notification:</source>
+        <comment>Preferences</comment>
+        <translation>Benachrichtigung:</translation>
+    </message>
+    <message>
+        <source>Sleep:</source>
+        <comment>Preferences</comment>
+        <translation>Ruhezustand:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <comment>Preferences</comment>
+        <translation>Anmeldung:</translation>
+    </message>
+    <message>
+        <source>Status area:</source>
+        <comment>Preferences</comment>
+        <translation>Statusbereich:</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesPrefabsViewController</name>
+    <message>
+        <source>Add</source>
+        <comment>Presets</comment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <comment>Action selector</comment>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <comment>Action selector</comment>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <comment>Action selector</comment>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Log Out, or a script (click again)</source>
+        <comment>Action selector</comment>
+        <translation>Abmelden oder ein Skript (erneut klicken)</translation>
+    </message>
+    <message>
+        <source>Script Manager…</source>
+        <comment>Action selector</comment>
+        <translation>Skriptverwaltung …</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesUpdateViewController</name>
+    <message>
+        <source>Download updates automatically</source>
+        <comment>Preferences</comment>
+        <translation>Aktualisierungen automatisch herunterladen</translation>
+    </message>
+    <message>
+        <source>Include beta versions</source>
+        <comment>Preferences</comment>
+        <translation>Beta-Versionen einbeziehen</translation>
+    </message>
+    <message>
+        <source>Updates come with the system&apos;s package manager.</source>
+        <comment>Preferences</comment>
+        <translation>Aktualisierungen kommen über die Paketverwaltung des Systems.</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <comment>Preferences</comment>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Preferences</comment>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindowController</name>
+    <message>
+        <source>Preferences</source>
+        <comment>Preferences window</comment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>Preferences window</comment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <comment>Preferences window</comment>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <comment>Preferences window</comment>
+        <translation>Aktualisierungen</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessScriptTasks</name>
+    <message>
+        <source>The script “%1” does not exist or cannot be read.</source>
+        <translation>Das Skript „%1“ existiert nicht oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The script “%1” cannot run: its interpreter %2 is missing.</source>
+        <translation>Das Skript „%1“ kann nicht ausgeführt werden: Sein Interpreter %2 fehlt.</translation>
+    </message>
+    <message>
+        <source>The workflow “%1” cannot run: it has no executable “run” inside.</source>
+        <translation>Der Arbeitsablauf „%1“ kann nicht ausgeführt werden: Er enthält keine ausführbare Datei „run“.</translation>
+    </message>
+    <message>
+        <source>The script “%1” cannot run: Quillet runs .bash, .sh and .scpt files and .workflow bundles.</source>
+        <translation>Das Skript „%1“ kann nicht ausgeführt werden: Quillet führt .bash-, .sh- und .scpt-Dateien sowie .workflow-Pakete aus.</translation>
+    </message>
+    <message>
+        <source>The script “%1” could not be started: %2</source>
+        <translation>Das Skript „%1“ konnte nicht gestartet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillet is running but does not answer.</source>
+        <translation>Quillet läuft, antwortet aber nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreOffer</name>
+    <message>
+        <source>Restore timers</source>
+        <comment>Alert - Window</comment>
+        <translation>Timer wiederherstellen</translation>
+    </message>
+    <message>
+        <source>There are some timers that didn&apos;t finished last time and are still valid, do you want to continue running them? (After 60 seconds the timers will start automatically)</source>
+        <comment>Alert - Window</comment>
+        <translation>Einige Timer wurden beim letzten Mal nicht beendet und sind noch gültig. Möchten Sie sie weiterlaufen lassen? (Nach 60 Sekunden starten die Timer automatisch.)</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>Alert - Window</comment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Alert - Window</comment>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreTableCellView</name>
+    <message>
+        <source>New Timer</source>
+        <comment>Running timers</comment>
+        <translation>Neuer Timer</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreViewController</name>
+    <message>
+        <source>New Timer</source>
+        <comment>Running timers</comment>
+        <translation>Neuer Timer</translation>
+    </message>
+    <message>
+        <source>No running timers</source>
+        <comment>Running timers</comment>
+        <translation>Keine laufenden Timer</translation>
+    </message>
+</context>
+<context>
+    <name>SavePanel</name>
+    <message>
+        <source>%1 script (*.%2)</source>
+        <comment>SavePanel - Button</comment>
+        <translation>%1-Skript (*.%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Action %1 will execute soon!</source>
+        <comment>Notifiation</comment>
+        <translation>Die Aktion %1 wird gleich ausgeführt!</translation>
+    </message>
+    <message>
+        <source>+10 min</source>
+        <comment>Notifiation</comment>
+        <translation>+10 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerController</name>
+    <message>
+        <source>Quillet could not run the script %1: %2</source>
+        <comment>Notifiation</comment>
+        <translation>Quillet konnte das Skript %1 nicht ausführen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerViewController</name>
+    <message>
+        <source>Shutdown</source>
+        <comment>Action selector</comment>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <comment>Action selector</comment>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <comment>Action selector</comment>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Log Out, or a script (click again)</source>
+        <comment>Action selector</comment>
+        <translation>Abmelden oder ein Skript (erneut klicken)</translation>
+    </message>
+    <message>
+        <source>Script Manager…</source>
+        <comment>Action selector</comment>
+        <translation>Skriptverwaltung …</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>Start button</comment>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Start button</comment>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Quit all applications</source>
+        <comment>Alert - Window</comment>
+        <translation>Alle Anwendungen beenden</translation>
+    </message>
+    <message>
+        <source>Quit all unnecesary applications, and save all documents to prevent interruption of %1.</source>
+        <comment>Alert - Window</comment>
+        <translation>Beenden Sie alle nicht benötigten Anwendungen und speichern Sie alle Dokumente, damit %1 nicht unterbrochen wird.</translation>
+    </message>
+    <message>
+        <source>Action %1 did not executed, sorry</source>
+        <comment>Notifiation</comment>
+        <translation>Die Aktion %1 wurde leider nicht ausgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerWindowController</name>
+    <message>
+        <source>Relative</source>
+        <comment>Mode menu</comment>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <comment>Mode menu</comment>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>Mode menu</comment>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <comment>Mode menu</comment>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Timer mode</source>
+        <comment>Mode menu</comment>
+        <translation>Timer-Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Timer</source>
+        <comment>Main menu</comment>
+        <translation>&amp;Timer</translation>
+    </message>
+    <message>
+        <source>New Timer</source>
+        <comment>Main menu</comment>
+        <translation>Neuer Timer</translation>
+    </message>
+    <message>
+        <source>New Repeating Timer</source>
+        <comment>Main menu</comment>
+        <translation>Neuer wiederholender Timer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+R</source>
+        <comment>Main menu</comment>
+        <translation>Ctrl+Shift+R</translation>
+    </message>
+    <message>
+        <source>New Absolute Timer</source>
+        <comment>Main menu</comment>
+        <translation>Neuer absoluter Timer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+A</source>
+        <comment>Main menu</comment>
+        <translation>Ctrl+Shift+A</translation>
+    </message>
+    <message>
+        <source>New Daily Timer</source>
+        <comment>Main menu</comment>
+        <translation>Neuer täglicher Timer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+D</source>
+        <comment>Main menu</comment>
+        <translation>Ctrl+Shift+D</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <comment>Main menu</comment>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>Main menu</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <comment>Main menu</comment>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <comment>Main menu</comment>
+        <translation>Ctrl+,</translation>
+    </message>
+    <message>
+        <source>Script Manager…</source>
+        <comment>Main menu</comment>
+        <translation>Skriptverwaltung …</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptEditor</name>
+    <message>
+        <source>shut down the computer</source>
+        <translation>den Computer herunterfahren</translation>
+    </message>
+    <message>
+        <source>restart the computer</source>
+        <translation>den Computer neu starten</translation>
+    </message>
+    <message>
+        <source>put the computer to sleep</source>
+        <translation>den Computer in den Ruhezustand versetzen</translation>
+    </message>
+    <message>
+        <source>log you out</source>
+        <translation>Sie abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptEditorViewController</name>
+    <message>
+        <source>Build</source>
+        <comment>Script editor</comment>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <comment>Script editor</comment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Build succeeded.</source>
+        <comment>Script editor</comment>
+        <translation>Prüfung erfolgreich.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <comment>Script editor</comment>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The shell finds no syntax error.</source>
+        <comment>Script editor</comment>
+        <translation>Die Shell findet keinen Syntaxfehler.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptEditorWindowController</name>
+    <message>
+        <source>&amp;Script</source>
+        <comment>Script editor menu</comment>
+        <translation>&amp;Skript</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Script editor menu</comment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <comment>Script editor menu</comment>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <comment>Script editor menu</comment>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <comment>Script editor menu</comment>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Script editor menu</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <comment>Script editor menu</comment>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>This script will %1. Run it now?</source>
+        <comment>Alert - Window</comment>
+        <translation>Dieses Skript wird %1. Jetzt ausführen?</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <comment>Alert - Button</comment>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Button</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The script could not be written to run.</source>
+        <comment>Script editor</comment>
+        <translation>Das Skript konnte nicht zum Ausführen geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The script runs.</source>
+        <comment>Script editor</comment>
+        <translation>Das Skript läuft.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptViewController</name>
+    <message>
+        <source>Open Scripts Folder</source>
+        <comment>Script manager</comment>
+        <translation>Skriptordner öffnen</translation>
+    </message>
+    <message>
+        <source>New Script</source>
+        <comment>Script manager</comment>
+        <translation>Neues Skript</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>Script manager</comment>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Drop a script file here to copy it into the scripts folder</source>
+        <comment>Script manager</comment>
+        <translation>Skriptdatei hier ablegen, um sie in den Skriptordner zu kopieren</translation>
+    </message>
+    <message>
+        <source>Example Scripts</source>
+        <comment>Script manager</comment>
+        <translation>Beispielskripte</translation>
+    </message>
+    <message>
+        <source>Open the example scripts that come with Quillet</source>
+        <comment>Script manager</comment>
+        <translation>Die mit Quillet gelieferten Beispielskripte öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindow</name>
+    <message>
+        <source>Script Manager</source>
+        <comment>Script manager</comment>
+        <translation>Skriptverwaltung</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsFolder</name>
+    <message>
+        <source>The scripts folder %1 could not be created.</source>
+        <translation>Der Skriptordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarMenu</name>
+    <message>
+        <source>Quillet</source>
+        <comment>Status menu</comment>
+        <translation>Quillet</translation>
+    </message>
+    <message>
+        <source>New Timer</source>
+        <comment>Status menu</comment>
+        <translation>Neuer Timer</translation>
+    </message>
+    <message>
+        <source>New Repeating Timer</source>
+        <comment>Status menu</comment>
+        <translation>Neuer wiederholender Timer</translation>
+    </message>
+    <message>
+        <source>New Absolute Timer</source>
+        <comment>Status menu</comment>
+        <translation>Neuer absoluter Timer</translation>
+    </message>
+    <message>
+        <source>New Daily Timer</source>
+        <comment>Status menu</comment>
+        <translation>Neuer täglicher Timer</translation>
+    </message>
+    <message>
+        <source>Running Timers…</source>
+        <comment>Status menu</comment>
+        <translation>Laufende Timer …</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <comment>Status menu</comment>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Quit Quillet</source>
+        <comment>Status menu</comment>
+        <translation>Quillet beenden</translation>
+    </message>
+    <message>
+        <source>Script Manager…</source>
+        <comment>Status menu</comment>
+        <translation>Skriptverwaltung …</translation>
+    </message>
+</context>
+<context>
+    <name>TimerArguments</name>
+    <message>
+        <source>%1 is not a length (such as 90, 45m, 1h30m or 01:30:00)</source>
+        <translation>%1 ist keine Dauer (etwa 90, 45m, 1h30m oder 01:30:00)</translation>
+    </message>
+    <message>
+        <source>the length %1 is no time</source>
+        <translation>die Dauer %1 ist keine Zeitspanne</translation>
+    </message>
+    <message>
+        <source>the length %1 is longer than 23:59:59</source>
+        <translation>die Dauer %1 ist länger als 23:59:59</translation>
+    </message>
+    <message>
+        <source>the time %1 is not a clock time</source>
+        <translation>die Zeit %1 ist keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>the day list %1 has an empty day</source>
+        <translation>die Liste der Tage %1 enthält einen leeren Tag</translation>
+    </message>
+    <message>
+        <source>%1 is not a day (such as mon, monday or mon-fri)</source>
+        <translation>%1 ist kein Tag (etwa mon, monday oder mon-fri)</translation>
+    </message>
+</context>
+<context>
+    <name>TimerAutomationHandler</name>
+    <message>
+        <source>%1 is not a mode (Relative, Absolute, Repeat or Daily)</source>
+        <translation>%1 ist kein Modus (Relative, Absolute, Repeat oder Daily)</translation>
+    </message>
+    <message>
+        <source>only a Daily timer runs on chosen days</source>
+        <translation>nur ein täglicher Timer läuft an ausgewählten Tagen</translation>
+    </message>
+    <message>
+        <source>no timer has the id %1</source>
+        <translation>kein Timer hat die Kennung %1</translation>
+    </message>
+    <message>
+        <source>the timer %1 is not running</source>
+        <translation>der Timer %1 läuft nicht</translation>
+    </message>
+    <message>
+        <source>a postponement of %1 seconds is not between no time and 23:59:59</source>
+        <translation>ein Aufschub von %1 Sekunden liegt nicht zwischen null und 23:59:59</translation>
+    </message>
+    <message>
+        <source>the timer %1 could not be postponed</source>
+        <translation>der Timer %1 konnte nicht verschoben werden</translation>
+    </message>
+    <message>
+        <source>no preset has the id %1</source>
+        <translation>keine Vorlage hat die Kennung %1</translation>
+    </message>
+    <message>
+        <source>the preset %1 has no action that Quillet knows</source>
+        <translation>die Vorlage %1 hat keine Aktion, die Quillet kennt</translation>
+    </message>
+    <message>
+        <source>the preset %1 could not be started</source>
+        <translation>die Vorlage %1 konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>there is no script %1 in the scripts folder %2</source>
+        <translation>im Skriptordner %2 gibt es kein Skript %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:&lt;id or file name&gt;)</source>
+        <translation>%1 ist keine Aktion (ShutDown, Restart, Sleep, LogOut oder Script:&lt;Kennung oder Dateiname&gt;)</translation>
+    </message>
+</context>
+<context>
+    <name>TimerMenu</name>
+    <message>
+        <source>Timers</source>
+        <comment>Status menu</comment>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>New Timer</source>
+        <comment>Status menu</comment>
+        <translation>Neuer Timer</translation>
+    </message>
+    <message>
+        <source>Prefab</source>
+        <comment>Status menu</comment>
+        <translation>Vorlage</translation>
+    </message>
+</context>
+<context>
+    <name>TimerTableCellView</name>
+    <message>
+        <source>Edit</source>
+        <comment>Script manager</comment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open the script in the editor</source>
+        <comment>Script manager</comment>
+        <translation>Das Skript im Editor öffnen</translation>
+    </message>
+    <message>
+        <source>Favourite: listed in the timers&apos; action menu</source>
+        <comment>Script manager</comment>
+        <translation>Favorit: im Aktionsmenü der Timer aufgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>quillet-osascript</name>
+    <message>
+        <source>usage: quillet-osascript FILE</source>
+        <translation>Aufruf: quillet-osascript DATEI</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the file: %2</source>
+        <translation>%1: die Datei kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1:%2: syntax error: %3 (%4)</source>
+        <translation>%1:%2: Syntaxfehler: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1: execution error: %2 (%3)</source>
+        <translation>%1: Ausführungsfehler: %2 (%3)</translation>
+    </message>
+</context>
+</TS>
