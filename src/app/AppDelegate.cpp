@@ -27,6 +27,9 @@
 #include "scripts/ScriptsUi.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QWidget>
 
 #include <algorithm>
@@ -199,7 +202,30 @@ bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
 
 void AppDelegate::handleExternalURL(const QString& url)
 {
+    const QUrl parsed(url);
+    if (parsed.scheme() == QLatin1String("quillet") && parsed.path() == QLatin1String("new-timer")) {
+        openNewTimerWindowOfMode(QUrlQuery(parsed).queryItemValue(QStringLiteral("mode")));
+        return;
+    }
     ScriptsUi::openScriptFromUrl(url);
+}
+
+bool AppDelegate::openNewTimerWindowOfMode(const QString& modeName)
+{
+    using Command = std::shared_ptr<Scheduler> (SchedulerController::*)();
+    static const QHash<QString, Command> commands {
+        { QStringLiteral("relative"), &SchedulerController::newTimer },
+        { QStringLiteral("repeat"), &SchedulerController::newRepeatableTimer },
+        { QStringLiteral("absolute"), &SchedulerController::newAbsoluteTimer },
+        { QStringLiteral("daily"), &SchedulerController::newDailyTimer },
+    };
+    const Command command = commands.value(modeName);
+    if (!command) {
+        Log::out(QStringLiteral("No timer mode %1").arg(modeName));
+        return false;
+    }
+    (m_registry->*command)();
+    return true;
 }
 
 ScriptWindow* AppDelegate::managerWindow()

@@ -50,7 +50,11 @@ public:
     // A later start of Quillet with no URL: with no window visible the running-timers window shows.
     bool applicationShouldHandleReopen(bool hasVisibleWindows);
     // A quillet: URL opens a new script editor, filled in from the URL when it is well formed.
+    // `quillet:new-timer?mode=relative|repeat|absolute|daily` opens a new timer window of that mode (the
+    // desktop entry's actions); any other `quillet:` URL is a new script.
     void handleExternalURL(const QString& url);
+    // The new-timer commands by mode name, as the desktop entry's actions give it; false for no mode.
+    bool openNewTimerWindowOfMode(const QString& modeName);
 
     // Quit from a menu: while timers run, the user is asked first; their records stay for the next
     // launch either way.

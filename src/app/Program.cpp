@@ -51,6 +51,12 @@ void Program::loadTranslations()
         QCoreApplication::installTranslator(&qt);
 }
 
+QString Program::newTimerMode(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--new-timer"));
+    return at > 0 ? arguments.value(at + 1) : QString();
+}
+
 std::optional<int> Program::handOverToRunningInstance(const QStringList& arguments)
 {
     ApplicationInstance& instance = Platform::applicationInstance();
@@ -64,6 +70,8 @@ std::optional<int> Program::handOverToRunningInstance(const QStringList& argumen
         if (argument.startsWith(QLatin1String("quillet:")))
             url = argument;
     }
+    if (const QString mode = newTimerMode(arguments); !mode.isEmpty())
+        url = QStringLiteral("quillet:new-timer?mode=") + mode;
     if (!instance.handOver(url)) {
         std::fprintf(stderr, "%s\n",
             qPrintable(QCoreApplication::translate("Program", "Quillet is running but does not answer.")));

@@ -23,6 +23,9 @@ public:
     // A later start hands its request to the running Quillet: the `quillet:` URL among the arguments,
     // or a reopen. Gives the exit status when this process is not the instance, nothing when it is.
     static std::optional<int> handOverToRunningInstance(const QStringList& arguments);
+    // The mode of `--new-timer MODE` (relative, repeat, absolute, daily), the desktop entry's actions;
+    // empty without one.
+    static QString newTimerMode(const QStringList& arguments);
 
     // Runs the launch sequence. In the background (`--background`, as the command line starts it) no
     // first window opens, and the program waits a while for the call that it was started for.

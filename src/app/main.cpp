@@ -41,7 +41,12 @@ int main(int argc, char* argv[])
     ScopedPlatform platform(LinuxPlatform::services());
     if (const std::optional<int> status = Program::handOverToRunningInstance(QApplication::arguments()))
         return *status;
-    Program program(QApplication::arguments().contains(QStringLiteral("--background")));
+    // The desktop entry's actions ask for a window of one mode instead of the plain first window.
+    const QString newTimer = Program::newTimerMode(QApplication::arguments());
+    Program program(
+        QApplication::arguments().contains(QStringLiteral("--background")) || !newTimer.isEmpty());
+    if (!newTimer.isEmpty())
+        program.delegate().openNewTimerWindowOfMode(newTimer);
     // Where this start looks for its companions: an installed copy must find them beside itself.
     const auto found = [](const QString& path) {
         return QFileInfo(path).isExecutable() ? path : QStringLiteral("missing");

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "app/Program.h"
 #include "app/RestoreViewController.h"
 #include "engine/Scheduler.h"
 #include "scripts/Document.h"
@@ -160,6 +161,23 @@ TEST_F(AppDelegateTest, AUrlOpensAScriptEditorAndTheMenusOpenTheScriptManager)
     }
     TimerUi::setScriptManagerHandler(nullptr);
     EXPECT_TRUE(delegate.managerWindow()->isVisible());
+}
+
+// The desktop entry's actions: `quillet --new-timer MODE` hands this URL to the running Quillet.
+TEST_F(AppDelegateTest, NewTimerUrlOpensAWindowOfThatModeAndNothingElse)
+{
+    delegate.handleExternalURL(QStringLiteral("quillet:new-timer?mode=daily"));
+    ASSERT_EQ(registry.schedulers().size(), 1u);
+    EXPECT_EQ(registry.schedulers().begin()->second->mode(), TimerMode::Daily);
+    EXPECT_FALSE(registry.schedulers().begin()->second->isRunning());
+    EXPECT_EQ(visibleTimerWindows(), 1);
+
+    delegate.handleExternalURL(QStringLiteral("quillet:new-timer?mode=shutdown"));
+    EXPECT_EQ(registry.schedulers().size(), 1u);
+    EXPECT_EQ(Program::newTimerMode(
+                  { QStringLiteral("quillet"), QStringLiteral("--new-timer"), QStringLiteral("repeat") }),
+        QStringLiteral("repeat"));
+    EXPECT_TRUE(Program::newTimerMode({ QStringLiteral("quillet") }).isEmpty());
 }
 
 } // namespace
