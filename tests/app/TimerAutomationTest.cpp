@@ -85,7 +85,10 @@ protected:
     QStringList signalsAfter(qsizetype count)
     {
         (void)QTest::qWaitFor([&] { return recorder.received.size() >= count; }, 10000);
-        QTest::qWait(50); // and none more
+        // And none more: the bus keeps the service's order, so a signal sent before this call's answer
+        // has arrived by the time the answer has.
+        (void)call(QStringLiteral("List"));
+        QCoreApplication::processEvents();
         return recorder.received;
     }
 
