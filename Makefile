@@ -94,8 +94,8 @@ screenshots: configure
 # The catalogues of user-visible texts (Qt Linguist): the English source and each translation; each
 # text carries its context. A new text lands unfinished in quillet_de.ts until it is translated.
 translations: setup
-	/usr/lib/qt6/bin/lupdate -silent -locations none -source-language en src -ts resources/translations/quillet.ts
-	/usr/lib/qt6/bin/lupdate -silent -locations none -source-language en src -ts resources/translations/quillet_de.ts
+	/usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none -source-language en src -ts resources/translations/quillet.ts
+	/usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none -source-language en src -ts resources/translations/quillet_de.ts
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -406,22 +406,6 @@ goes to standard error), 2 usage error.
         <source>Dry run: Quillet would %1 now.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>shut down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>restart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sleep</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>log out</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>FileDocument</name>
@@ -496,6 +480,16 @@ goes to standard error), 2 usage error.
         <source>it failed (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>NoticeWindow</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PowerActions</name>
     <message>
         <source>shut down</source>
         <translation type="unfinished"></translation>
@@ -510,13 +504,6 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>log out</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NoticeWindow</name>
-    <message>
-        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -429,22 +429,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Dry run: Quillet would %1 now.</source>
         <translation>Probelauf: Quillet würde jetzt %1.</translation>
     </message>
-    <message>
-        <source>shut down</source>
-        <translation>herunterfahren</translation>
-    </message>
-    <message>
-        <source>restart</source>
-        <translation>neu starten</translation>
-    </message>
-    <message>
-        <source>sleep</source>
-        <translation>in den Ruhezustand wechseln</translation>
-    </message>
-    <message>
-        <source>log out</source>
-        <translation>abmelden</translation>
-    </message>
 </context>
 <context>
     <name>FileDocument</name>
@@ -519,6 +503,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>it failed (%1)</source>
         <translation>es ist fehlgeschlagen (%1)</translation>
     </message>
+</context>
+<context>
+    <name>NoticeWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PowerActions</name>
     <message>
         <source>shut down</source>
         <translation>herunterfahren</translation>
@@ -534,13 +528,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>log out</source>
         <translation>abmelden</translation>
-    </message>
-</context>
-<context>
-    <name>NoticeWindow</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>

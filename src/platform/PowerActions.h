@@ -13,6 +13,8 @@ enum class PowerAction {
 
 // "shut down", "restart", "sleep", "log out": the words of the dry-run line and of the commands.
 QString powerActionName(PowerAction action);
+// The same words in the user's language, for the texts that name the action ("Quillet could not …").
+QString powerActionWords(PowerAction action);
 
 // Shuts down, restarts, suspends or logs out. Calls return at once; a failure is the backend's to
 // tell the user, never reported to the caller.

@@ -10,6 +10,8 @@
 #include "platform/TimerAutomationService.h"
 #include "platform/Workspace.h"
 
+#include <QCoreApplication>
+
 NotificationCenter::~NotificationCenter() = default;
 PowerActions::~PowerActions() = default;
 PowerAssertions::~PowerAssertions() = default;
@@ -22,6 +24,21 @@ ApplicationInstance::~ApplicationInstance() = default;
 StoryboardController::~StoryboardController() = default;
 TimerAutomation::~TimerAutomation() = default;
 TimerAutomationService::~TimerAutomationService() = default;
+
+QString powerActionWords(PowerAction action)
+{
+    switch (action) {
+    case PowerAction::ShutDown:
+        return QCoreApplication::translate("PowerActions", "shut down");
+    case PowerAction::Restart:
+        return QCoreApplication::translate("PowerActions", "restart");
+    case PowerAction::Sleep:
+        return QCoreApplication::translate("PowerActions", "sleep");
+    case PowerAction::LogOut:
+        return QCoreApplication::translate("PowerActions", "log out");
+    }
+    return powerActionName(action);
+}
 
 QString powerActionName(PowerAction action)
 {

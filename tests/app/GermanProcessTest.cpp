@@ -24,17 +24,11 @@ TEST(GermanQuillet, NoticeOfATimerSpeaksGerman)
             QStringLiteral("secondsBeforeNotification"), 3); // the notice comes 2 s after the start
     }
 
-    auto environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
-        environment.insert(QLatin1String(variable), home.filePath(QLatin1String(variable)));
+    auto environment = bus.quilletEnvironment(home.path());
     environment.remove(QStringLiteral("LC_MESSAGES"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
-    environment.insert(QStringLiteral("QUILLET_DRY_RUN"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
 
     // The command line starts Quillet in the background and a timer in it, that is due soon.
     QProcess command;

@@ -40,13 +40,7 @@ protected:
         QSettings settings(
             home.filePath(QStringLiteral("XDG_CONFIG_HOME/Vendane/Quillet.conf")), QSettings::IniFormat);
         settings.setValue(QStringLiteral("alreadyLaunched"), true);
-        environment = QProcessEnvironment::systemEnvironment();
-        for (const char* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
-            environment.insert(QLatin1String(variable), home.filePath(QLatin1String(variable)));
-        environment.insert(QStringLiteral("QUILLET_DRY_RUN"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
+        environment = bus.quilletEnvironment(home.path());
     }
 
     ~QuilletCommandLine() override

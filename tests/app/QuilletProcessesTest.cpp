@@ -38,13 +38,7 @@ protected:
 
     QProcess& start()
     {
-        auto environment = QProcessEnvironment::systemEnvironment();
-        for (const char* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
-            environment.insert(QLatin1String(variable), path(variable));
-        environment.insert(QStringLiteral("QUILLET_DRY_RUN"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
+        const QProcessEnvironment environment = bus.quilletEnvironment(home.path());
         auto& process = *processes.emplace_back(std::make_unique<QProcess>());
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);

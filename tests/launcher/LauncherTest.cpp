@@ -159,14 +159,7 @@ TEST_F(LauncherProcessTest, TheBuiltQuilletEndsTheBuiltLauncher)
 {
     ASSERT_TRUE(bus.ready());
     QTemporaryDir home;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
-        environment.insert(QLatin1String(variable), home.filePath(QLatin1String(variable)));
-    environment.insert(QStringLiteral("QUILLET_DRY_RUN"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(bus.quilletEnvironment(home.path()));
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(QUILLET_LAUNCHER), {});
     ASSERT_TRUE(process.waitForStarted(10000));

@@ -230,3 +230,15 @@ std::vector<std::string> describe(const QStringList& strings)
         lines.push_back(string.toStdString());
     return lines;
 }
+
+QProcessEnvironment FakeServices::quilletEnvironment(const QString& home) const
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
+        environment.insert(QLatin1String(variable), home + QLatin1Char('/') + QLatin1String(variable));
+    environment.insert(QStringLiteral("QUILLET_DRY_RUN"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
+    return environment;
+}

@@ -32,6 +32,8 @@ public:
     QDBusConnection connection() const;
     // For programs started on the test's bus, as their session and system bus.
     QString address() const { return m_address; }
+    // For a real Quillet on this bus: dry run, offscreen, its XDG folders below `home`.
+    QProcessEnvironment quilletEnvironment(const QString& home) const;
 
     std::vector<RecordedCall> calls() const;
     std::vector<RecordedCall> calls(const QString& member) const;

@@ -54,22 +54,6 @@ QStringList sessionManagerServices()
     return services;
 }
 
-// The action in the words of "Quillet could not …".
-QString actionWords(PowerAction action)
-{
-    switch (action) {
-    case PowerAction::ShutDown:
-        return QCoreApplication::translate("LogindPowerActions", "shut down");
-    case PowerAction::Restart:
-        return QCoreApplication::translate("LogindPowerActions", "restart");
-    case PowerAction::Sleep:
-        return QCoreApplication::translate("LogindPowerActions", "sleep");
-    case PowerAction::LogOut:
-        return QCoreApplication::translate("LogindPowerActions", "log out");
-    }
-    return {};
-}
-
 struct Reason
 {
     LogindPowerActions::ErrorCode code;
@@ -209,7 +193,7 @@ void LogindPowerActions::reportFailure(
     Log::system(QStringLiteral("Could not %1: %2.%3 failed: %4 (%5)")
                     .arg(powerActionName(action), call.interface(), call.member(), errorMessage, errorName));
     const Reason reason = reasonFor(errorName, errorMessage, call.service());
-    const QString text = tr("Quillet could not %1: %2").arg(actionWords(action), reason.words);
+    const QString text = tr("Quillet could not %1: %2").arg(powerActionWords(action), reason.words);
     Platform::notificationCenter().deliver({ QStringLiteral("Quillet"), text, {} });
     Platform::crashReporter().recordError({ errorDomain(), int(reason.code),
         { { QStringLiteral("action"), powerActionName(action) }, { QStringLiteral("dbusError"), errorName },
