@@ -567,6 +567,21 @@ goes to standard error), 2 usage error.
         <comment>Preferences</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Seconds before the action</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More seconds</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fewer seconds</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesPrefabsViewController</name>

@@ -590,6 +590,21 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Preferences</comment>
         <translation>Statusbereich:</translation>
     </message>
+    <message>
+        <source>Seconds before the action</source>
+        <comment>Preferences</comment>
+        <translation>Sekunden vor der Aktion</translation>
+    </message>
+    <message>
+        <source>More seconds</source>
+        <comment>Preferences</comment>
+        <translation>Mehr Sekunden</translation>
+    </message>
+    <message>
+        <source>Fewer seconds</source>
+        <comment>Preferences</comment>
+        <translation>Weniger Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesPrefabsViewController</name>

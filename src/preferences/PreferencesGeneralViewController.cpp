@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +25,23 @@ bool isOn(const QCheckBox* box)
 {
     return box->checkState() == Qt::Checked;
 }
+
+// Whole numbers as the user's language writes them ("1,000" in English, "1.000" in German). A text
+// that is not yet a number when the field is left ("10,00") goes back to the stored value, so the
+// field never shows what is not stored.
+class SecondsValidator final : public QIntValidator
+{
+public:
+    SecondsValidator(std::function<int()> stored, QObject* parent)
+        : QIntValidator(parent)
+        , m_stored(std::move(stored))
+    { }
+
+    void fixup(QString& input) const override { input = QString::number(m_stored()); }
+
+private:
+    std::function<int()> m_stored;
+};
 
 } // namespace
 
@@ -41,10 +59,14 @@ PreferencesGeneralViewController::PreferencesGeneralViewController(StatusItem st
     m_notifyStepper->setRange(minimumSeconds, maximumSeconds);
     m_notifyStepper->setIncrement(secondsStep);
     // Numbers only, of any size: one outside the range is held to it when typed.
-    m_notifyStepperTextField->setValidator(new QIntValidator(m_notifyStepperTextField));
+    m_notifyStepperTextField->setValidator(
+        new SecondsValidator([this] { return m_notifyStepper->integerValue(); }, m_notifyStepperTextField));
     m_notifyStepperTextField->setMaximumWidth(
         m_notifyStepperTextField->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     m_notifyStepperTextField->setAlignment(Qt::AlignRight);
+    m_notifyStepperTextField->setAccessibleName(tr("Seconds before the action", "Preferences"));
+    m_notifyStepper->upButton()->setAccessibleName(tr("More seconds", "Preferences"));
+    m_notifyStepper->downButton()->setAccessibleName(tr("Fewer seconds", "Preferences"));
     m_noStatusArea->setEnabled(false);
 
     auto* leadTime = new QHBoxLayout;
@@ -104,7 +126,16 @@ void PreferencesGeneralViewController::handleNotify()
 
 void PreferencesGeneralViewController::handleSetStepper()
 {
-    const int typed = m_notifyStepperTextField->text().toInt();
+    // Read as the validator accepted it: with the separators of the user's language.
+    const QString text = m_notifyStepperTextField->text().trimmed();
+    bool ok = false;
+    int typed = m_notifyStepperTextField->validator()->locale().toInt(text, &ok);
+    if (!ok)
+        typed = text.toInt(&ok);
+    if (!ok) {
+        m_notifyStepperTextField->setText(QString::number(m_notifyStepper->integerValue()));
+        return;
+    }
     m_notifyStepper->setIntegerValue(typed);
     if (typed != m_notifyStepper->integerValue())
         m_notifyStepperTextField->setText(QString::number(m_notifyStepper->integerValue()));

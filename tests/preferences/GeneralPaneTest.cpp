@@ -72,6 +72,45 @@ TEST_F(GeneralPaneTest, TypedSecondsAreHeldToTheStepperRange)
     }
 }
 
+// Typed key by key and ended with Return, as a person does, in the language the field reads: what the
+// field shows afterwards is what the next timer uses.
+TEST_F(GeneralPaneTest, ATypedLeadTimeIsStoredAsTheFieldShowsItInTheUsersLanguage)
+{
+    const struct
+    {
+        const char* locale;
+        const char* typed;
+        const char* shown;
+        int kept;
+    } cases[] = {
+        { "en_US", "1,000", "1,000", 1000 },
+        { "de_DE", "1.000", "1.000", 1000 },
+        { "en_US", "2,500", "2,500", 2500 },
+        { "de_DE", "5.000", "3600", 3600 }, // held to the range
+        { "en_US", "1.000", "1000", 1000 }, // the German separator is refused as it is typed
+        { "de_DE", "1,000", "1000", 1000 },
+        { "en_US", "10,00", "30", 30 }, // not a number yet: back to what is stored
+        { "de_DE", "1.5", "30", 30 },
+        { "en_US", "45", "45", 45 },
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        platform.defaults->set(DefaultsKeys::secondsBeforeNotification, 30);
+        PreferencesGeneralViewController localPane(PreferencesGeneralViewController::StatusItem {});
+        localPane.viewWillAppear();
+        QLineEdit* field = localPane.notifyStepperTextField();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(stored(), c.kept);
+        EXPECT_EQ(localPane.notifyStepper()->integerValue(), c.kept);
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(GeneralPaneTest, TheStepperMovesTheTextAndTheStoreTogetherWithinItsRange)
 {
     QTest::mouseClick(pane.notifyStepper()->upButton(), Qt::LeftButton);
@@ -165,8 +204,8 @@ TEST_F(GeneralPaneTest, ResetRemovesEverySettingAndSwitchesTheLoginItemOff)
     for (QCheckBox* box : { pane.preventDisplaySleep(), pane.startAtLogin(), pane.showStatusBarItem() })
         EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
     EXPECT_FALSE(loginItemEnabled());
-    EXPECT_EQ(pane.notifyStepper()->integerValue(), 0);
-    EXPECT_EQ(pane.notifyStepperTextField()->text(), QStringLiteral("0"));
+    EXPECT_EQ(pane.notifyStepper()->integerValue(), 30);
+    EXPECT_EQ(pane.notifyStepperTextField()->text(), QStringLiteral("30"));
     // The status item stays until the box is used.
     EXPECT_EQ(removed, 0);
 }
