@@ -582,6 +582,26 @@ goes to standard error), 2 usage error.
         <comment>Preferences</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reset all preferences to their defaults?</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start at login is switched off, and the introduction shows again at the next start.</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesPrefabsViewController</name>

@@ -605,6 +605,26 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Preferences</comment>
         <translation>Weniger Sekunden</translation>
     </message>
+    <message>
+        <source>Reset all preferences to their defaults?</source>
+        <comment>Alert - Window</comment>
+        <translation>Alle Einstellungen auf ihre Standardwerte zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Start at login is switched off, and the introduction shows again at the next start.</source>
+        <comment>Alert - Window</comment>
+        <translation>Der Start bei der Anmeldung wird ausgeschaltet, und die Einführung erscheint beim nächsten Start wieder.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>Alert - Window</comment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Window</comment>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesPrefabsViewController</name>

@@ -2,6 +2,7 @@
 
 #include "engine/Scheduler.h"
 #include "engine/SchedulerController.h"
+#include "platform/Alerts.h"
 #include "platform/Bundle.h"
 #include "platform/DefaultsKeys.h"
 #include "platform/Log.h"
@@ -161,14 +162,20 @@ void PreferencesGeneralViewController::handlePreventDisplaySleep()
         }
         return;
     }
-    // Released while the setting still reads on.
-    if (registry) {
-        for (const auto& [id, timer] : registry->schedulers()) {
-            if (auto allowed = timer->sleepManager().allowSleep(true); !allowed)
-                Log::out(sleepManagerErrorDescription(allowed.error()));
-        }
-    }
+    releaseDisplaySleep();
     Platform::defaults().set(DefaultsKeys::preventDisplaySleep, false);
+}
+
+void PreferencesGeneralViewController::releaseDisplaySleep()
+{
+    // While the setting still reads on: the release asks it.
+    SchedulerController* registry = SchedulerController::shared();
+    if (!registry)
+        return;
+    for (const auto& [id, timer] : registry->schedulers()) {
+        if (auto allowed = timer->sleepManager().allowSleep(true); !allowed)
+            Log::out(sleepManagerErrorDescription(allowed.error()));
+    }
 }
 
 void PreferencesGeneralViewController::handleStartAtLogin()
@@ -190,6 +197,22 @@ void PreferencesGeneralViewController::handleShowStatusBarItem()
 
 void PreferencesGeneralViewController::resetToFactorySettings()
 {
+    AlertContent content;
+    content.style = AlertContent::Style::Warning;
+    content.messageText = tr("Reset all preferences to their defaults?", "Alert - Window");
+    content.informativeText = tr("Start at login is switched off, and the introduction shows again at the "
+                                 "next start.",
+        "Alert - Window");
+    content.buttons = { tr("Reset", "Alert - Window"), tr("Cancel", "Alert - Window") };
+    if (Platform::alerts().make(content)->runModal().returnCode != AlertResponse::firstButtonReturn)
+        return;
+
+    // The defaults are in force at once, not from the next start: no display kept awake, no status
+    // item, the default lead time for the next timers.
+    if (Platform::defaults().get(DefaultsKeys::preventDisplaySleep))
+        releaseDisplaySleep();
     Platform::defaults().removeAll();
+    if (m_statusItem.remove)
+        m_statusItem.remove();
     setSettingsState();
 }

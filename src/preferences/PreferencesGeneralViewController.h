@@ -41,6 +41,7 @@ public:
     void handlePreventDisplaySleep();
     void handleStartAtLogin();
     void handleShowStatusBarItem();
+    // Asks first.
     void resetToFactorySettings();
 
     QLineEdit* notifyStepperTextField() const { return m_notifyStepperTextField; }
@@ -52,6 +53,8 @@ public:
     QPushButton* resetButton() const { return m_reset; }
 
 private:
+    void releaseDisplaySleep();
+
     StatusItem m_statusItem;
     QLineEdit* m_notifyStepperTextField;
     Stepper* m_notifyStepper;

@@ -192,22 +192,53 @@ TEST_F(GeneralPaneTest, WithoutAStatusAreaTheBoxSaysSoAndStillStoresTheSetting)
     EXPECT_TRUE(platform.defaults->get(DefaultsKeys::showStatusBarItem));
 }
 
-TEST_F(GeneralPaneTest, ResetRemovesEverySettingAndSwitchesTheLoginItemOff)
+TEST_F(GeneralPaneTest, ResetAsksFirstAndCancelKeepsEverySetting)
 {
+    click(pane.startAtLogin());
+    type(QStringLiteral("120"));
+    platform.alerts->respond(AlertResponse { AlertResponse::firstButtonReturn + 1 });
+    QTest::mouseClick(pane.resetButton(), Qt::LeftButton);
+    ASSERT_EQ(platform.alerts->shown.size(), 1u);
+    EXPECT_EQ(
+        platform.alerts->shown[0].messageText, QStringLiteral("Reset all preferences to their defaults?"));
+    EXPECT_EQ(platform.alerts->shown[0].buttons,
+        (QStringList { QStringLiteral("Reset"), QStringLiteral("Cancel") }));
+    EXPECT_EQ(stored(), 120);
+    EXPECT_TRUE(pane.startAtLogin()->isChecked());
+    EXPECT_TRUE(loginItemEnabled());
+}
+
+// The defaults hold from the moment of the reset: the next timer warns 30 s ahead, nothing keeps the
+// display awake, the status item goes and start at login is off.
+TEST_F(GeneralPaneTest, ResetPutsTheDefaultsInForceAtOnce)
+{
+    const auto timer = runningTimer();
     click(pane.startAtLogin());
     click(pane.preventDisplaySleep());
     click(pane.showStatusBarItem());
+    type(QStringLiteral("600"));
     platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    ASSERT_EQ(platform.powerAssertions->heldCount(PowerAssertionType::PreventUserIdleDisplaySleep), 1);
 
+    platform.alerts->respond(AlertResponse {});
     QTest::mouseClick(pane.resetButton(), Qt::LeftButton);
     EXPECT_TRUE(platform.defaults->allKeys().isEmpty());
     for (QCheckBox* box : { pane.preventDisplaySleep(), pane.startAtLogin(), pane.showStatusBarItem() })
         EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
     EXPECT_FALSE(loginItemEnabled());
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(platform.powerAssertions->heldCount(PowerAssertionType::PreventUserIdleDisplaySleep), 0);
+    EXPECT_EQ(platform.powerAssertions->heldCount(PowerAssertionType::PreventUserIdleSystemSleep), 1);
     EXPECT_EQ(pane.notifyStepper()->integerValue(), 30);
     EXPECT_EQ(pane.notifyStepperTextField()->text(), QStringLiteral("30"));
-    // The status item stays until the box is used.
-    EXPECT_EQ(removed, 0);
+
+    timer->stopWithUser(true);
+    const auto next = runningTimer(); // 1800 s
+    platform.notifications->delivered.clear();
+    platform.advance(1800 - 31);
+    EXPECT_TRUE(platform.notifications->delivered.empty());
+    platform.advance(1);
+    EXPECT_EQ(platform.notifications->delivered.size(), 1u);
 }
 
 } // namespace
