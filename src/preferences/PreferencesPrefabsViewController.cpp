@@ -37,7 +37,10 @@ PreferencesPrefabsViewController::PreferencesPrefabsViewController(QWidget* pare
     reloadData();
     m_add->setEnabled(false);
     m_timePicker->setLocale(QLocale(QStringLiteral("en_GB")));
-    m_timePicker->setDateValue(QDateTime(Platform::now().date(), QTime(0, 0)));
+    // The picker holds a length, not a moment: in local time a day whose clock changes would skip or
+    // repeat an hour of it.
+    m_timePicker->setTimeSpec(Qt::UTC);
+    m_timePicker->setDateValue(QDateTime(Platform::now().date(), QTime(0, 0), Qt::UTC));
 
     m_actionSelector->setLabel(tr("Shutdown", "Action selector"), 0);
     m_actionSelector->setLabel(tr("Restart", "Action selector"), 1);
@@ -136,8 +139,7 @@ void PreferencesPrefabsViewController::addPrefab()
         updateAdd();
         return;
     }
-    const QDateTime value = m_timePicker->dateValue();
-    const double length = std::abs(QDateTime(value.date(), QTime(0, 0)).msecsTo(value) / 1000.0);
+    const double length = QTime(0, 0).msecsTo(m_timePicker->dateValue().time()) / 1000.0;
     auto model = PrefabModels::make();
     if (!model) {
         Log::system(model.error().localizedDescription());

@@ -78,6 +78,26 @@ TEST_F(PresetsPaneTest, AddingSleepForAnHourAndAHalfStoresARelativePresetOf5400S
     EXPECT_THAT(rows(), ElementsAre(QStringLiteral("Sleep (") + duration(5400) + QLatin1Char(')')));
 }
 
+// A length is the hours, minutes and seconds picked, also on the days the clock changes (Berlin: 29 March
+// 2026 skips 02:00 to 03:00, 25 October 2026 repeats 02:00 to 03:00).
+TEST_F(PresetsPaneTest, APresetsLengthIsThePickedTimeOnEveryDay)
+{
+    const QDate days[] = { QDate(2026, 3, 29), QDate(2026, 10, 25), QDate(2026, 12, 7) };
+    const std::pair<QTime, double> lengths[]
+        = { { QTime(3, 30), 12600 }, { QTime(2, 30), 9000 }, { QTime(1, 30, 15), 5415 } };
+    for (const QDate& day : days) {
+        platform.clock->setNow(QDateTime(day, QTime(12, 0)));
+        PreferencesPrefabsViewController dayPane;
+        click(dayPane.actionSelector()->buttonForSegment(2));
+        for (const auto& [picked, seconds] : lengths) {
+            SCOPED_TRACE((day.toString(Qt::ISODate) + QLatin1Char(' ') + picked.toString()).toStdString());
+            type(dayPane.timePicker(), picked);
+            click(dayPane.addButton());
+            EXPECT_EQ(stored().last().length, seconds);
+        }
+    }
+}
+
 TEST_F(PresetsPaneTest, AddingTwiceStoresTwoEqualPresetsWithTheirOwnIds)
 {
     choose(1);
