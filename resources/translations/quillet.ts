@@ -635,6 +635,31 @@ goes to standard error), 2 usage error.
         <comment>Action selector</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Change</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesUpdateViewController</name>
@@ -1229,7 +1254,12 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prefab</source>
+        <source>Presets</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No presets</source>
         <comment>Status menu</comment>
         <translation type="unfinished"></translation>
     </message>

@@ -658,6 +658,31 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Action selector</comment>
         <translation>Skriptverwaltung …</translation>
     </message>
+    <message>
+        <source>Change</source>
+        <comment>Presets</comment>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <comment>Presets</comment>
+        <translation>Name der Vorlage</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <comment>Presets</comment>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <comment>Presets</comment>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>Presets</comment>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesUpdateViewController</name>
@@ -1252,9 +1277,14 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>Neuer Timer</translation>
     </message>
     <message>
-        <source>Prefab</source>
+        <source>Presets</source>
         <comment>Status menu</comment>
-        <translation>Vorlage</translation>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>No presets</source>
+        <comment>Status menu</comment>
+        <translation>Keine Vorlagen</translation>
     </message>
 </context>
 <context>
