@@ -1283,6 +1283,24 @@ goes to standard error), 2 usage error.
     </message>
 </context>
 <context>
+    <name>XdgLoginItems</name>
+    <message>
+        <source>The autostart entry %1 could not be removed: %2</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The autostart folder %1 could not be made</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be written: %2</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quillet-osascript</name>
     <message>
         <source>usage: quillet-osascript FILE</source>

@@ -1306,6 +1306,24 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     </message>
 </context>
 <context>
+    <name>XdgLoginItems</name>
+    <message>
+        <source>The autostart entry %1 could not be removed: %2</source>
+        <comment>Preferences</comment>
+        <translation>Der Autostart-Eintrag %1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>The autostart folder %1 could not be made</source>
+        <comment>Preferences</comment>
+        <translation>Der Autostart-Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be written: %2</source>
+        <comment>Preferences</comment>
+        <translation>Der Autostart-Eintrag %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>quillet-osascript</name>
     <message>
         <source>usage: quillet-osascript FILE</source>

@@ -54,6 +54,7 @@ PreferencesGeneralViewController::PreferencesGeneralViewController(StatusItem st
     , m_preventDisplaySleep(new QCheckBox(tr("Keep the display awake while timers run", "Preferences"), this))
     , m_startAtLogin(new QCheckBox(tr("Start at login", "Preferences"), this))
     , m_showStatusBarItem(new QCheckBox(tr("Show status item", "Preferences"), this))
+    , m_startAtLoginProblem(new QLabel(this))
     , m_noStatusArea(new QLabel(tr("No status area on this desktop", "Preferences"), this))
     , m_reset(new QPushButton(tr("Reset to Factory Settings", "Preferences"), this))
 {
@@ -69,6 +70,8 @@ PreferencesGeneralViewController::PreferencesGeneralViewController(StatusItem st
     m_notifyStepper->upButton()->setAccessibleName(tr("More seconds", "Preferences"));
     m_notifyStepper->downButton()->setAccessibleName(tr("Fewer seconds", "Preferences"));
     m_noStatusArea->setEnabled(false);
+    m_startAtLoginProblem->setWordWrap(true);
+    m_startAtLoginProblem->setVisible(false);
 
     auto* leadTime = new QHBoxLayout;
     leadTime->addWidget(m_notifyStepperTextField);
@@ -83,7 +86,10 @@ PreferencesGeneralViewController::PreferencesGeneralViewController(StatusItem st
     auto* form = new QFormLayout;
     form->addRow(tr("Notification:", "Preferences"), leadTime);
     form->addRow(tr("Sleep:", "Preferences"), m_preventDisplaySleep);
-    form->addRow(tr("Login:", "Preferences"), m_startAtLogin);
+    auto* login = new QVBoxLayout;
+    login->addWidget(m_startAtLogin);
+    login->addWidget(m_startAtLoginProblem);
+    form->addRow(tr("Login:", "Preferences"), login);
     form->addRow(tr("Status area:", "Preferences"), statusItemRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -113,8 +119,8 @@ void PreferencesGeneralViewController::setSettingsState()
     const bool startAtLogin = defaults.get(DefaultsKeys::startAtLogin);
     m_startAtLogin->setCheckState(state(startAtLogin));
     m_showStatusBarItem->setCheckState(state(defaults.get(DefaultsKeys::showStatusBarItem)));
-    // An entry removed outside Quillet comes back; the result is not shown.
-    (void)Platform::loginItems().setEnabled(Bundle::launcherIdentifier(), startAtLogin);
+    // An entry removed outside Quillet comes back.
+    switchLoginItem(startAtLogin);
     m_notifyStepper->setIntegerValue(defaults.get(DefaultsKeys::secondsBeforeNotification));
     m_notifyStepperTextField->setText(QString::number(m_notifyStepper->integerValue()));
 }
@@ -182,8 +188,20 @@ void PreferencesGeneralViewController::handleStartAtLogin()
 {
     const bool on = isOn(m_startAtLogin);
     Platform::defaults().set(DefaultsKeys::startAtLogin, on);
-    // The stored choice stays even when the desktop refuses it.
-    (void)Platform::loginItems().setEnabled(Bundle::launcherIdentifier(), on);
+    switchLoginItem(on);
+}
+
+void PreferencesGeneralViewController::switchLoginItem(bool on)
+{
+    const auto switched = Platform::loginItems().setEnabled(Bundle::launcherIdentifier(), on);
+    m_startAtLoginProblem->setVisible(!switched);
+    if (switched)
+        return;
+    m_startAtLoginProblem->setText(switched.error().localizedDescription());
+    // A ticked box says that Quillet starts at login: off, and stored so, while the desktop refuses.
+    m_startAtLogin->setCheckState(Qt::Unchecked);
+    if (on)
+        Platform::defaults().set(DefaultsKeys::startAtLogin, false);
 }
 
 void PreferencesGeneralViewController::handleShowStatusBarItem()

@@ -142,6 +142,32 @@ TEST_F(GeneralPaneTest, StartAtLoginSwitchesTheLoginItemAndShowingThePaneRestore
     EXPECT_FALSE(loginItemEnabled());
 }
 
+// A box that stays ticked while the desktop refused would promise a start at login that never comes.
+TEST_F(GeneralPaneTest, AFailedStartAtLoginSwitchShowsItsReasonAndUnticksTheBox)
+{
+    const QString reason = QStringLiteral("The autostart entry /x could not be written: Permission denied");
+    platform.loginItems->failWith = PlatformError { QStringLiteral("test"), 3, {}, reason };
+    click(pane.startAtLogin());
+    EXPECT_FALSE(pane.startAtLogin()->isChecked());
+    EXPECT_FALSE(platform.defaults->get(DefaultsKeys::startAtLogin));
+    EXPECT_FALSE(pane.startAtLoginProblemLabel()->isHidden());
+    EXPECT_EQ(pane.startAtLoginProblemLabel()->text(), reason);
+
+    platform.loginItems->failWith.reset();
+    click(pane.startAtLogin());
+    EXPECT_TRUE(pane.startAtLogin()->isChecked());
+    EXPECT_TRUE(loginItemEnabled());
+    EXPECT_TRUE(pane.startAtLoginProblemLabel()->isHidden());
+
+    // The pane shown again while the desktop refuses: the same.
+    platform.loginItems->enabled.clear();
+    platform.loginItems->failWith = PlatformError { QStringLiteral("test"), 3, {}, reason };
+    pane.viewWillAppear();
+    EXPECT_FALSE(pane.startAtLogin()->isChecked());
+    EXPECT_FALSE(platform.defaults->get(DefaultsKeys::startAtLogin));
+    EXPECT_EQ(pane.startAtLoginProblemLabel()->text(), reason);
+}
+
 TEST_F(GeneralPaneTest, DisplaySleepReachesEveryRunningTimerAndLeavesNoAssertionBehind)
 {
     const auto first = runningTimer();

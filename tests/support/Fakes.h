@@ -216,20 +216,24 @@ public:
     QStringList events;
 };
 
-// Keeps the login items switched on, and every switch in order.
+// Keeps the login items switched on, and every switch in order; `failWith` makes the next switches fail
+// and change nothing.
 class RecordingLoginItems final : public LoginItems
 {
 public:
-    bool setEnabled(const QString& bundleIdentifier, bool enabled) override
+    Expected<void, PlatformError> setEnabled(const QString& bundleIdentifier, bool enabled) override
     {
         calls.emplace_back(bundleIdentifier, enabled);
+        if (failWith)
+            return unexpected(*failWith);
         if (enabled)
             this->enabled.insert(bundleIdentifier);
         else
             this->enabled.remove(bundleIdentifier);
-        return true;
+        return {};
     }
 
     QSet<QString> enabled;
     std::vector<std::pair<QString, bool>> calls;
+    std::optional<PlatformError> failWith;
 };
