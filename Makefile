@@ -37,14 +37,14 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 	cp $(BUILD)/install_manifest.txt $(INSTALLED)
 	-update-desktop-database $(PREFIX)/share/applications
-	-xdg-mime default com.Vendane.Quillet.desktop x-scheme-handler/quillet
+	-xdg-mime default com.vendane.quillet.desktop x-scheme-handler/quillet
 
 uninstall:
 	@test -f $(INSTALLED) || { echo "nothing installed from $(BUILD)"; exit 1; }
 	xargs -d '\n' rm -f < $(INSTALLED)
 	-update-desktop-database $(PREFIX)/share/applications
 	-find $(PREFIX)/lib/quillet $(PREFIX)/share/doc/quillet -depth -type d -empty -delete
-	-sed -i '/^x-scheme-handler\/quillet=com.Vendane.Quillet.desktop/d' $${XDG_CONFIG_HOME:-$$HOME/.config}/mimeapps.list
+	-sed -i '/^x-scheme-handler\/quillet=com.vendane.quillet.desktop/d' $${XDG_CONFIG_HOME:-$$HOME/.config}/mimeapps.list
 	rm -f $(INSTALLED)
 
 # A Debian package of the build, in $(BUILD).

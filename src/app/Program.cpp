@@ -32,7 +32,7 @@ void Program::describeApplication()
     QApplication::setApplicationName(Bundle::name());
     QApplication::setApplicationVersion(Bundle::version());
     QApplication::setOrganizationName(QStringLiteral("Vendane"));
-    QApplication::setDesktopFileName(Bundle::identifier());
+    QApplication::setDesktopFileName(Bundle::applicationId());
     // Quillet decides itself when it ends (quitWhenIdle).
     QApplication::setQuitOnLastWindowClosed(false);
     loadTranslations();

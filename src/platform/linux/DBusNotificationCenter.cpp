@@ -168,13 +168,13 @@ void DBusNotificationCenter::notify(Id id, const UserNotificationContent& conten
         actions << postponeAction << content.actionButtonTitle;
     const QVariantMap hints {
         { QStringLiteral("urgency"), QVariant::fromValue(criticalUrgency) },
-        { QStringLiteral("desktop-entry"), Bundle::identifier() },
+        { QStringLiteral("desktop-entry"), Bundle::applicationId() },
     };
     const quint32 replacesId = 0;
     m_notifying.emplace(id, false);
     DBusServices::call(m_bus,
         methodCall(QStringLiteral("Notify"),
-            { Bundle::name(), replacesId, Bundle::identifier(), content.title, content.informativeText,
+            { Bundle::name(), replacesId, Bundle::applicationId(), content.title, content.informativeText,
                 actions, hints, neverExpires }),
         callTimeout, this, [this, id, content](const QDBusMessage& reply) {
             const auto it = m_notifying.find(id);
