@@ -289,6 +289,10 @@ goes to standard error), 2 usage error.
         <source>Quillet is not ready yet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DailySelectorViewController</name>
@@ -1238,6 +1242,10 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:&lt;id or file name&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -312,6 +312,10 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Quillet is not ready yet</source>
         <translation>Quillet ist noch nicht bereit</translation>
     </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 nimmt keine Argumente</translation>
+    </message>
 </context>
 <context>
     <name>DailySelectorViewController</name>
@@ -1262,6 +1266,10 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:&lt;id or file name&gt;)</source>
         <translation>%1 ist keine Aktion (ShutDown, Restart, Sleep, LogOut oder Script:&lt;Kennung oder Dateiname&gt;)</translation>
+    </message>
+    <message>
+        <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
+        <translation>Quillet hat schon %1 Timer, so viele, wie es gleichzeitig führt; bitte zuerst welche stoppen</translation>
     </message>
 </context>
 <context>

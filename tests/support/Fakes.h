@@ -187,12 +187,12 @@ class FakeApplicationInstance final : public ApplicationInstance
 {
 public:
     Claim claim() override { return claimed; }
-    bool handOver(const QString& url) override
+    Expected<void, QString> handOver(const QString& url) override
     {
         handedOver << url;
-        return true;
+        return {};
     }
-    void request(const QString& url) { requested(url); }
+    std::optional<QString> request(const QString& url) { return requested(url); }
 
     Claim claimed = Claim::Primary;
     QStringList handedOver;
