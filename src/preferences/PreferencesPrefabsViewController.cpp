@@ -44,6 +44,10 @@ PreferencesPrefabsViewController::PreferencesPrefabsViewController(QWidget* pare
     m_actionSelector->setLabel(tr("Sleep", "Action selector"), 2);
     setLastSegmentImage(QStringLiteral("logOut"));
     m_actionSelector->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), lastSegment);
+    m_actionSelector->setAccessibleName(tr("Log Out", "Action selector"), lastSegment);
+    m_actionSelector->setAccessibleName(tr("Action", "Action selector"));
+    m_timePicker->setAccessibleName(tr("Length", "Presets"));
+    m_prefabTable->setAccessibleName(tr("Presets", "Presets"));
     m_actionSelector->setMenu(m_customActionMenu, lastSegment);
     m_actionSelector->setSelectedSegment(-1);
     m_scriptManagerItem = m_customActionMenu->addAction(tr("Script Manager…", "Action selector"));
@@ -118,6 +122,10 @@ void PreferencesPrefabsViewController::setLastSegmentImage(const QString& name)
 {
     m_lastSegmentImage = name;
     m_actionSelector->setImage(TimerUiIcons::icon(name), lastSegment);
+    m_actionSelector->setAccessibleName(name == QLatin1String("more") && m_action
+            ? m_action->displayName()
+            : tr("Log Out", "Action selector"),
+        lastSegment);
 }
 
 void PreferencesPrefabsViewController::setTime()
