@@ -1,10 +1,10 @@
 """Starting Quillet again while it runs: the second process hands over and ends; with a window shown that
-window stays, and with every window closed (a timer still running) a window of the running Quillet comes
-up."""
-from journey import Session, TimerWindow, check, choose_menu_item, run, wait_for
+window stays, and with every window closed a window of the running Quillet comes up: while a timer runs,
+and while only the status item keeps Quillet going."""
+from journey import Session, StatusMenu, TimerWindow, check, choose_menu_item, isolated, run, wait_for
 
 
-def journey():
+def with_a_timer_running():
     with Session("second-start") as s:
         s.write_settings({"alreadyLaunched": "true"})
         first = s.start()
@@ -25,6 +25,25 @@ def journey():
         shown = s.window(timeout=5)
         check(shown is not None, "nothing came up")
         check(s.quillet_processes() == [first.pid], f"Quillet processes: {s.quillet_processes()}")
+
+
+def with_the_status_item_shown():
+    with Session("second-start", fakes=("--logind", "--notifications", "--status-notifier-watcher")) as s:
+        s.write_settings({"alreadyLaunched": "true", "showStatusBarItem": "true"})
+        first = s.start(dry_run=True)
+        window = TimerWindow.wait(s)
+        StatusMenu(s)
+        choose_menu_item(s, window.window, "Timer", "Close Window")
+        wait_for(lambda: not s.windows(), 5, "every window to close")
+        second = s.start(dry_run=True)
+        check(s.wait_exit(second) == 0, f"the second start ended with {second.returncode}")
+        s.window(timeout=5, what="a window after the second start, with the status item shown")
+        check(first.poll() is None, "Quillet ended")
+
+
+def journey():
+    isolated(with_a_timer_running)
+    isolated(with_the_status_item_shown)
 
 
 run(journey)

@@ -105,7 +105,9 @@ class Session:
     # --- the session -----------------------------------------------------------------------------
 
     def __enter__(self):
-        shutil.rmtree(self.out, ignore_errors=True)
+        global _sessions_begun
+        _sessions_begun += 1
+        check(_sessions_begun == 1, "a second session in one process: run it with isolated()")
         os.makedirs(self.out, exist_ok=True)
         self.root = tempfile.mkdtemp(prefix=f"quillet-{self.name}-")
         self.home = os.path.join(self.root, "home")
@@ -553,18 +555,18 @@ class Session:
 
     def keep_evidence(self):
         kept = []
-        shot = os.path.join(self.out, "screen.png")
+        shot = os.path.join(self.out, f"screen-{os.getpid()}.png")
         with contextlib.suppress(Exception):
             if self.screenshot(shot):
                 kept.append(shot)
         with contextlib.suppress(Exception):
-            log = os.path.join(self.out, "fake-calls.txt")
+            log = os.path.join(self.out, f"fake-calls-{os.getpid()}.txt")
             with open(log, "w") as f:
                 for call in self.calls():
                     f.write(f"{call!r}\n")
             kept.append(log)
         with contextlib.suppress(Exception):
-            tree = os.path.join(self.out, "accessibility-tree.txt")
+            tree = os.path.join(self.out, f"accessibility-tree-{os.getpid()}.txt")
             with open(tree, "w") as f:
                 for window in self.windows():
                     f.write(dump(window))
@@ -678,6 +680,34 @@ def unnamed_focusable(root):
 
 # --- running a journey ---------------------------------------------------------------------------
 
+_sessions_begun = 0
+
+
+def isolated(part, *arguments):
+    """Runs `part(*arguments)` in a process of its own and raises its failure here. The accessibility
+    library stays bound to the first desktop a process has seen, so every session after the first in a
+    journey needs its own process."""
+    read, write = os.pipe()
+    sys.stdout.flush()
+    child = os.fork()
+    if child == 0:
+        os.close(read)
+        status = 0
+        try:
+            part(*arguments)
+        except BaseException as error:  # noqa: B902 - everything goes back to the parent
+            os.write(write, f"{type(error).__name__}: {error}".encode())
+            status = 1
+        finally:
+            os.close(write)
+            os._exit(status)
+    os.close(write)
+    with os.fdopen(read, "rb") as f:
+        message = f.read().decode(errors="replace")
+    _, status = os.waitpid(child, 0)
+    if status != 0:
+        raise JourneyFailure(message or f"the isolated part ended with status {status}")
+
 def run(journey, known_defect=None, fails_with=None):
     """Runs `journey()` and exits with its verdict for CTest.
 
@@ -686,6 +716,9 @@ def run(journey, known_defect=None, fails_with=None):
     any other failure fails. A defect that shows only some of the time may let the journey pass: that is
     skipped too, with a word to whoever mends it to remove the mark."""
     started = time.monotonic()
+    out = os.environ.get("QUILLET_JOURNEY_OUT")
+    if out:
+        shutil.rmtree(out, ignore_errors=True)
     try:
         journey()
     except Exception as error:
