@@ -405,17 +405,16 @@ class Session:
     # --- the fake services -----------------------------------------------------------------------
 
     def _control(self, member, *arguments):
-        command = ["dbus-send", f"--bus={self.bus_address}", "--print-reply=literal", f"--dest={CONTROL_SERVICE}",
-                   CONTROL_PATH, f"{CONTROL_INTERFACE}.{member}"] + list(arguments)
-        result = subprocess.run(command, capture_output=True, text=True, timeout=10)
-        check(result.returncode == 0, f"the fake services did not answer {member}: {result.stderr.strip()}")
-        return result.stdout
+        import dbus
+        if not hasattr(self, "_control_bus"):
+            self._control_bus = dbus.bus.BusConnection(self.bus_address)
+        fakes = self._control_bus.get_object(CONTROL_SERVICE, CONTROL_PATH)
+        return getattr(fakes, member)(*arguments, dbus_interface=CONTROL_INTERFACE)
 
     def calls(self, member=None):
         """The calls the fakes received, in order; only those of `member` when given."""
-        raw = self._control("CallsJson")
         calls = [Call(c["path"], c["interface"], c["member"], c["arguments"], c["at"])
-                 for c in json.loads(raw.strip())]
+                 for c in json.loads(str(self._control("CallsJson")))]
         return [c for c in calls if member is None or c.member == member]
 
     def wait_calls(self, member, count=1, timeout=10):
@@ -426,12 +425,12 @@ class Session:
         self._control("ClearCalls")
 
     def open_inhibitors(self):
-        raw = self._control("OpenInhibitors")
-        return [line.strip() for line in raw.strip().strip("[]").split("\n") if line.strip()] \
-            if raw.strip() else []
+        """What the fakes hold: "logind idle block", "screensaver", ... one entry per inhibitor."""
+        return [str(entry) for entry in self._control("OpenInhibitors")]
 
     def invoke_notification_action(self, server_id, key):
-        self._control("EmitActionInvoked", f"uint32:{server_id}", f"string:{key}")
+        import dbus
+        self._control("EmitActionInvoked", dbus.UInt32(server_id), dbus.String(key))
 
     def notifications(self):
         """Each Notify the fake received, in order: its server id, summary, body and actions (key: label)."""
@@ -444,7 +443,7 @@ class Session:
             actions = dict(zip(words[0::2], words[1::2]))
             found.append({"call": call, "summary": arguments[3][2:], "body": arguments[4][2:],
                           "actions": actions, "id": None})
-        ids = json.loads(self._control("NotificationIdsJson").strip())
+        ids = json.loads(str(self._control("NotificationIdsJson")))
         for entry, server_id in zip(found, ids):
             entry["id"] = server_id
         return found
