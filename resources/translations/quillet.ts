@@ -457,6 +457,16 @@ goes to standard error), 2 usage error.
         <comment>Introduction</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quillet</source>
+        <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An hourglass with a power button: Quillet&apos;s picture</source>
+        <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogindPowerActions</name>
@@ -577,16 +587,6 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>More seconds</source>
-        <comment>Preferences</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fewer seconds</source>
-        <comment>Preferences</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reset all preferences to their defaults?</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
@@ -640,13 +640,13 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change</source>
-        <comment>Presets</comment>
+        <source>Log Out</source>
+        <comment>Action selector</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preset name</source>
-        <comment>Presets</comment>
+        <source>Action</source>
+        <comment>Action selector</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -656,6 +656,16 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>Presets</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset name</source>
         <comment>Presets</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -789,6 +799,11 @@ goes to standard error), 2 usage error.
         <comment>Running timers</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Running timers</source>
+        <comment>Running timers</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -869,6 +884,31 @@ goes to standard error), 2 usage error.
     <message>
         <source>Action %1 did not executed, sorry</source>
         <comment>Notifiation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Time picker</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours, minutes and seconds</source>
+        <comment>Time picker</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the action runs</source>
+        <comment>Mode label</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1008,6 +1048,16 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>The shell finds no syntax error.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build result</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1168,6 +1218,19 @@ goes to standard error), 2 usage error.
     <message>
         <source>Script Manager…</source>
         <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>Increase</source>
+        <comment>Stepper</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <comment>Stepper</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -480,6 +480,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Introduction</comment>
         <translation>Los geht’s</translation>
     </message>
+    <message>
+        <source>Quillet</source>
+        <comment>Introduction</comment>
+        <translation>Quillet</translation>
+    </message>
+    <message>
+        <source>An hourglass with a power button: Quillet&apos;s picture</source>
+        <comment>Introduction</comment>
+        <translation>Eine Sanduhr mit einem Ein-/Aus-Knopf: das Bild von Quillet</translation>
+    </message>
 </context>
 <context>
     <name>LogindPowerActions</name>
@@ -600,16 +610,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>Sekunden vor der Aktion</translation>
     </message>
     <message>
-        <source>More seconds</source>
-        <comment>Preferences</comment>
-        <translation>Mehr Sekunden</translation>
-    </message>
-    <message>
-        <source>Fewer seconds</source>
-        <comment>Preferences</comment>
-        <translation>Weniger Sekunden</translation>
-    </message>
-    <message>
         <source>Reset all preferences to their defaults?</source>
         <comment>Alert - Window</comment>
         <translation>Alle Einstellungen auf ihre Standardwerte zurücksetzen?</translation>
@@ -663,14 +663,14 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>Skriptverwaltung …</translation>
     </message>
     <message>
-        <source>Change</source>
-        <comment>Presets</comment>
-        <translation>Ändern</translation>
+        <source>Log Out</source>
+        <comment>Action selector</comment>
+        <translation>Abmelden</translation>
     </message>
     <message>
-        <source>Preset name</source>
-        <comment>Presets</comment>
-        <translation>Name der Vorlage</translation>
+        <source>Action</source>
+        <comment>Action selector</comment>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Length</source>
@@ -681,6 +681,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Presets</source>
         <comment>Presets</comment>
         <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>Presets</comment>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <comment>Presets</comment>
+        <translation>Name der Vorlage</translation>
     </message>
     <message>
         <source>Name</source>
@@ -812,6 +822,11 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Running timers</comment>
         <translation>Keine laufenden Timer</translation>
     </message>
+    <message>
+        <source>Running timers</source>
+        <comment>Running timers</comment>
+        <translation>Laufende Timer</translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -893,6 +908,31 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Action %1 did not executed, sorry</source>
         <comment>Notifiation</comment>
         <translation>Die Aktion %1 wurde leider nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Time picker</comment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Hours, minutes and seconds</source>
+        <comment>Time picker</comment>
+        <translation>Stunden, Minuten und Sekunden</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <comment>Action selector</comment>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Action selector</comment>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>When the action runs</source>
+        <comment>Mode label</comment>
+        <translation>Wann die Aktion ausgeführt wird</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1073,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>The shell finds no syntax error.</source>
         <comment>Script editor</comment>
         <translation>Die Shell findet keinen Syntaxfehler.</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <comment>Script editor</comment>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Build result</source>
+        <comment>Script editor</comment>
+        <translation>Ergebnis der Prüfung</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1242,19 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Script Manager…</source>
         <comment>Status menu</comment>
         <translation>Skriptverwaltung …</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>Increase</source>
+        <comment>Stepper</comment>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <comment>Stepper</comment>
+        <translation>Verringern</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,8 +66,6 @@ PreferencesGeneralViewController::PreferencesGeneralViewController(StatusItem st
         m_notifyStepperTextField->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     m_notifyStepperTextField->setAlignment(Qt::AlignRight);
     m_notifyStepperTextField->setAccessibleName(tr("Seconds before the action", "Preferences"));
-    m_notifyStepper->upButton()->setAccessibleName(tr("More seconds", "Preferences"));
-    m_notifyStepper->downButton()->setAccessibleName(tr("Fewer seconds", "Preferences"));
     m_noStatusArea->setEnabled(false);
     m_startAtLoginProblem->setWordWrap(true);
     m_startAtLoginProblem->setVisible(false);

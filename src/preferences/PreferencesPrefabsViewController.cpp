@@ -44,8 +44,6 @@ PreferencesPrefabsViewController::PreferencesPrefabsViewController(QWidget* pare
     m_change->setEnabled(false);
     m_name->setMaxLength(longestName);
     m_name->setAccessibleName(tr("Preset name", "Presets"));
-    m_timePicker->setAccessibleName(tr("Length", "Presets"));
-    m_prefabTable->setAccessibleName(tr("Presets", "Presets"));
     m_timePicker->setLocale(QLocale(QStringLiteral("en_GB")));
     // The picker holds a length, not a moment: in local time a day whose clock changes would skip or
     // repeat an hour of it.
@@ -57,6 +55,10 @@ PreferencesPrefabsViewController::PreferencesPrefabsViewController(QWidget* pare
     m_actionSelector->setLabel(tr("Sleep", "Action selector"), 2);
     setLastSegmentImage(QStringLiteral("logOut"));
     m_actionSelector->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), lastSegment);
+    m_actionSelector->setAccessibleName(tr("Log Out", "Action selector"), lastSegment);
+    m_actionSelector->setAccessibleName(tr("Action", "Action selector"));
+    m_timePicker->setAccessibleName(tr("Length", "Presets"));
+    m_prefabTable->setAccessibleName(tr("Presets", "Presets"));
     m_actionSelector->setMenu(m_customActionMenu, lastSegment);
     m_actionSelector->setSelectedSegment(-1);
     m_scriptManagerItem = m_customActionMenu->addAction(tr("Script Manager…", "Action selector"));
@@ -149,6 +151,10 @@ void PreferencesPrefabsViewController::setLastSegmentImage(const QString& name)
 {
     m_lastSegmentImage = name;
     m_actionSelector->setImage(TimerUiIcons::icon(name), lastSegment);
+    m_actionSelector->setAccessibleName(name == QLatin1String("more") && m_action
+            ? m_action->displayName()
+            : tr("Log Out", "Action selector"),
+        lastSegment);
 }
 
 void PreferencesPrefabsViewController::setTime()
