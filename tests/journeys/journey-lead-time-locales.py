@@ -36,5 +36,4 @@ def typed_with(formats, typed):
                                    f"{stored(s)!r}, not 1000")
 
 
-run(journey, known_defect="a lead time typed with a thousands separator is stored as 0",
-    fails_with="not 1000")
+run(journey)
