@@ -576,21 +576,6 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shutdown</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sleep</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Log Out, or a script (click again)</source>
         <comment>Action selector</comment>
         <translation type="unfinished"></translation>
@@ -757,21 +742,6 @@ goes to standard error), 2 usage error.
 </context>
 <context>
     <name>SchedulerViewController</name>
-    <message>
-        <source>Shutdown</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sleep</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Log Out, or a script (click again)</source>
         <comment>Action selector</comment>
@@ -1177,7 +1147,11 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:&lt;id or file name&gt;)</source>
+        <source>this computer cannot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an action (%2, or Script:&lt;id or file name&gt;)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

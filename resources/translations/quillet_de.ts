@@ -599,21 +599,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <source>Shutdown</source>
-        <comment>Action selector</comment>
-        <translation>Herunterfahren</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <comment>Action selector</comment>
-        <translation>Neustart</translation>
-    </message>
-    <message>
-        <source>Sleep</source>
-        <comment>Action selector</comment>
-        <translation>Ruhezustand</translation>
-    </message>
-    <message>
         <source>Log Out, or a script (click again)</source>
         <comment>Action selector</comment>
         <translation>Abmelden oder ein Skript (erneut klicken)</translation>
@@ -780,21 +765,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
 </context>
 <context>
     <name>SchedulerViewController</name>
-    <message>
-        <source>Shutdown</source>
-        <comment>Action selector</comment>
-        <translation>Herunterfahren</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <comment>Action selector</comment>
-        <translation>Neustart</translation>
-    </message>
-    <message>
-        <source>Sleep</source>
-        <comment>Action selector</comment>
-        <translation>Ruhezustand</translation>
-    </message>
     <message>
         <source>Log Out, or a script (click again)</source>
         <comment>Action selector</comment>
@@ -1200,8 +1170,12 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>im Skriptordner %2 gibt es kein Skript %1</translation>
     </message>
     <message>
-        <source>%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:&lt;id or file name&gt;)</source>
-        <translation>%1 ist keine Aktion (ShutDown, Restart, Sleep, LogOut oder Script:&lt;Kennung oder Dateiname&gt;)</translation>
+        <source>this computer cannot %1</source>
+        <translation>dieser Computer kann nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an action (%2, or Script:&lt;id or file name&gt;)</source>
+        <translation>%1 ist keine Aktion (%2 oder Script:&lt;Kennung oder Dateiname&gt;)</translation>
     </message>
 </context>
 <context>

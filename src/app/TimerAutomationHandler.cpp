@@ -75,18 +75,23 @@ Expected<ActionsList, AutomationError> scriptNamed(const QString& reference)
 
 Expected<ActionsList, AutomationError> actionNamed(const QString& name)
 {
-    for (const ActionsList& action :
-        { ActionsList::ShutDown(), ActionsList::Restart(), ActionsList::Sleep(), ActionsList::LogOut() }) {
-        if (name.compare(action.caseName(), Qt::CaseInsensitive) == 0)
-            return action;
+    if (const ActionKind* kind = ActionKinds::withCaseName(name)) {
+        if (!ActionKinds::available(kind->action))
+            return unexpected(error(AutomationError::Kind::InvalidAction,
+                QCoreApplication::translate("TimerAutomationHandler", "this computer cannot %1")
+                    .arg(kind->words.translated())));
+        return ActionsList::BuiltIn(kind->action);
     }
     const QString scriptPrefix = QStringLiteral("Script:");
     if (name.startsWith(scriptPrefix, Qt::CaseInsensitive))
         return scriptNamed(name.mid(scriptPrefix.size()));
+    QStringList known;
+    for (const ActionKind& kind : ActionKinds::all())
+        known << QLatin1String(kind.caseName);
     return unexpected(error(AutomationError::Kind::InvalidAction,
-        QCoreApplication::translate("TimerAutomationHandler",
-            "%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:<id or file name>)")
-            .arg(name)));
+        QCoreApplication::translate(
+            "TimerAutomationHandler", "%1 is not an action (%2, or Script:<id or file name>)")
+            .arg(name, known.join(QStringLiteral(", ")))));
 }
 
 AutomationError scheduleError(const TimerError& refused)

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int segmentCount = 4;
-constexpr int lastSegment = segmentCount - 1;
+const int segmentCount = ActionSegments::segmentCount();
+const int lastSegment = segmentCount - 1;
 
 } // namespace
 
@@ -39,10 +39,8 @@ PreferencesPrefabsViewController::PreferencesPrefabsViewController(QWidget* pare
     m_timePicker->setLocale(QLocale(QStringLiteral("en_GB")));
     m_timePicker->setDateValue(QDateTime(Platform::now().date(), QTime(0, 0)));
 
-    m_actionSelector->setLabel(tr("Shutdown", "Action selector"), 0);
-    m_actionSelector->setLabel(tr("Restart", "Action selector"), 1);
-    m_actionSelector->setLabel(tr("Sleep", "Action selector"), 2);
-    setLastSegmentImage(QStringLiteral("logOut"));
+    ActionSegments::setUp(*m_actionSelector);
+    setLastSegmentImage(ActionSegments::lastSegmentImage(std::nullopt));
     m_actionSelector->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), lastSegment);
     m_actionSelector->setMenu(m_customActionMenu, lastSegment);
     m_actionSelector->setSelectedSegment(-1);
@@ -78,8 +76,8 @@ PrefabTableCellView* PreferencesPrefabsViewController::cellForRow(int row) const
 
 void PreferencesPrefabsViewController::setAction(int segment)
 {
-    setLastSegmentImage(QStringLiteral("logOut"));
     m_action = ActionSegments::actionOfSegment(segment);
+    setLastSegmentImage(ActionSegments::lastSegmentImage(m_action));
     updateAdd();
 }
 
@@ -105,12 +103,11 @@ void PreferencesPrefabsViewController::didSelectScript(const ActionsList& action
 
 void PreferencesPrefabsViewController::showAction(const ActionsList& action)
 {
+    setLastSegmentImage(ActionSegments::lastSegmentImage(action));
     if (action.isScript()) {
-        setLastSegmentImage(QStringLiteral("more"));
         m_actionSelector->setSelectedSegment(m_actionSelector->segmentCount() - 1);
         return;
     }
-    setLastSegmentImage(QStringLiteral("logOut"));
     MenuOperations::allItemsStateTo(m_customActionMenu, false);
 }
 

@@ -52,10 +52,7 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     m_timePicker->setAlignment(Qt::AlignCenter);
     m_timePicker->setDateValue(startOfToday());
 
-    m_actionMenu->setLabel(tr("Shutdown", "Action selector"), 0);
-    m_actionMenu->setLabel(tr("Restart", "Action selector"), 1);
-    m_actionMenu->setLabel(tr("Sleep", "Action selector"), 2);
-    m_actionMenu->setImage(TimerUiIcons::icon(QStringLiteral("logOut")), 3);
+    ActionSegments::setUp(*m_actionMenu);
     m_actionMenu->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), 3);
     m_actionMenu->setMenu(m_customActionMenu, 3);
     m_actionMenu->setSelectedSegment(-1);
@@ -277,8 +274,7 @@ void SchedulerViewController::startButtonClicked()
         return;
     }
     const std::optional<ActionsList>& action = timer.actionType();
-    const bool interrupts = action
-        && (action->kind() == ActionsList::Case::ShutDown || action->kind() == ActionsList::Case::Restart);
+    const bool interrupts = action && action->builtIn() && action->builtIn()->remindsToSaveWork;
     if (interrupts && !Platform::defaults().get(DefaultsKeys::supressInterruptionWarning)) {
         AlertContent content;
         content.style = AlertContent::Style::Informational;

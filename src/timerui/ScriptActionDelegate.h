@@ -7,6 +7,7 @@
 #include <optional>
 
 class QWidget;
+class SegmentedControl;
 
 // Told the script that the user picked in the script manager: always a Script(id).
 class ScriptActionDelegate
@@ -34,12 +35,17 @@ public:
     static std::unique_ptr<ScriptManagerPopover> open(ScriptActionDelegate* delegate, QWidget* anchor);
 };
 
-// The action selector's four segments: 0 ShutDown, 1 Restart, 2 Sleep, 3 LogOut (which also carries
-// the custom menu of scripts).
+// The action selectors' segments (the timer view's and the preset pane's), from the table of action
+// kinds: each built-in kind at its segment, and the last segment also carries the menu of scripts.
 namespace ActionSegments {
 
+int segmentCount();
 std::optional<ActionsList> actionOfSegment(int segment);
-// -1 for a script.
+// -1 for a script, or a kind without a segment of its own.
 int segmentOfAction(const ActionsList& action);
+// Labels each segment with its kind's name or image, and disables the kinds the computer cannot do.
+void setUp(SegmentedControl& selector);
+// The image of the last segment while `action` is chosen: "more" for a script.
+QString lastSegmentImage(const std::optional<ActionsList>& action);
 
 } // namespace ActionSegments
