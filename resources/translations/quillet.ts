@@ -1127,10 +1127,6 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the timer %1 could not be postponed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>no preset has the id %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1150,10 +1150,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>ein Aufschub von %1 Sekunden liegt nicht zwischen null und 23:59:59</translation>
     </message>
     <message>
-        <source>the timer %1 could not be postponed</source>
-        <translation>der Timer %1 konnte nicht verschoben werden</translation>
-    </message>
-    <message>
         <source>no preset has the id %1</source>
         <translation>keine Vorlage hat die Kennung %1</translation>
     </message>

@@ -1,8 +1,8 @@
 #include "app/TimerAutomationHandler.h"
 
 #include "app/TimerArguments.h"
-#include "engine/ExecutionDate.h"
 #include "engine/Scheduler.h"
+#include "engine/TimerSpec.h"
 #include "persistence/PrefabModels.h"
 #include "persistence/ScriptsModel.h"
 #include "platform/Bundle.h"
@@ -172,45 +172,28 @@ Expected<QString, AutomationError> TimerAutomationHandler::start(
             days.merge(*parsed);
         }
     }
-    std::optional<double> length;
-    std::optional<QTime> clockTime;
+    TimerSpec spec;
+    spec.mode = *mode;
+    spec.days = days;
     if (isCountdownMode(*mode)) {
         auto parsed = TimerArguments::length(when);
         if (!parsed)
             return unexpected(error(Kind::InvalidArgument, parsed.error()));
-        length = *parsed;
+        spec.length = *parsed;
     } else {
         auto parsed = TimerArguments::clockTime(when);
         if (!parsed)
             return unexpected(error(Kind::InvalidArgument, parsed.error()));
-        clockTime = *parsed;
+        spec.clockTime = *parsed;
     }
     auto action = actionNamed(actionName);
     if (!action)
         return unexpected(action.error());
 
-    const QDateTime now = Platform::now();
-    const std::shared_ptr<Scheduler> timer
-        = m_registry.createScheduler(*mode, now, std::nullopt, *action, false, false, std::nullopt);
-    // What the Start button does with the picker's value.
-    switch (*mode) {
-    case TimerMode::Absolute:
-        timer->setExecuteAt(ExecutionDate::absolute(QDateTime(now.date(), *clockTime), now));
-        break;
-    case TimerMode::Daily:
-        timer->setDays(days);
-        timer->setClockTime(clockTime);
-        timer->setExecuteAt(ExecutionDate::daily(days, *clockTime, now));
-        break;
-    case TimerMode::Relative:
-    case TimerMode::Repeat:
-        timer->setLength(length);
-        timer->setExecuteAt(ExecutionDate::countdown(*length, now));
-        break;
-    }
-    if (auto scheduled = timer->schedule(); !scheduled) {
+    const std::shared_ptr<Scheduler> timer = m_registry.createScheduler(*mode, *action);
+    if (auto started = timer->start(spec); !started) {
         discard(timer);
-        return unexpected(scheduleError(scheduled.error()));
+        return unexpected(scheduleError(started.error()));
     }
     return timer->id();
 }
@@ -251,9 +234,6 @@ Expected<QString, AutomationError> TimerAutomationHandler::postpone(const QStrin
     if (!timer)
         return unexpected(timer.error());
     (*timer)->postpone(seconds);
-    if (!(*timer)->isRunning())
-        return unexpected(
-            error(AutomationError::Kind::InvalidDate, tr("the timer %1 could not be postponed").arg(id)));
     return (*timer)->id();
 }
 
@@ -269,7 +249,6 @@ Expected<QString, AutomationError> TimerAutomationHandler::startPreset(const QSt
             error(AutomationError::Kind::NoSuchPreset, tr("no preset has the id %1").arg(presetId)));
     const std::shared_ptr<Scheduler> timer = m_registry.startPrefabTimer(*prefab);
     if (!timer->isRunning()) {
-        discard(timer);
         if (!timer->actionType())
             return unexpected(error(AutomationError::Kind::InvalidAction,
                 tr("the preset %1 has no action that Quillet knows").arg(presetId)));
@@ -293,7 +272,6 @@ Expected<std::vector<AutomationPreset>, AutomationError> TimerAutomationHandler:
 void TimerAutomationHandler::discard(const std::shared_ptr<Scheduler>& timer)
 {
     m_registry.removeTimerWithId(timer->id());
-    timer->discardUnreachableWindow();
 }
 
 void TimerAutomationHandler::schedulerDidStart(const Scheduler& scheduler)
@@ -307,7 +285,7 @@ void TimerAutomationHandler::schedulerDidExecute(const Scheduler& scheduler)
         scheduler.id(), scheduler.actionType() ? actionText(*scheduler.actionType()) : QString());
 }
 
-void TimerAutomationHandler::schedulerDidStop(const QString& id, bool user)
+void TimerAutomationHandler::schedulerDidStop(const Scheduler& scheduler, bool user)
 {
-    m_service.timerStopped(id, user);
+    m_service.timerStopped(scheduler.id(), user);
 }

@@ -27,9 +27,11 @@ bool isOn(const QCheckBox* box)
 
 } // namespace
 
-PreferencesGeneralViewController::PreferencesGeneralViewController(StatusItem statusItem, QWidget* parent)
+PreferencesGeneralViewController::PreferencesGeneralViewController(
+    StatusItem statusItem, SchedulerController* registry, QWidget* parent)
     : QWidget(parent)
     , m_statusItem(std::move(statusItem))
+    , m_registry(registry)
     , m_notifyStepperTextField(new QLineEdit(this))
     , m_notifyStepper(new Stepper(this))
     , m_preventDisplaySleep(new QCheckBox(tr("Keep the display awake while timers run", "Preferences"), this))
@@ -113,7 +115,7 @@ void PreferencesGeneralViewController::handleSetStepper()
 
 void PreferencesGeneralViewController::handlePreventDisplaySleep()
 {
-    SchedulerController* registry = SchedulerController::shared();
+    SchedulerController* registry = m_registry;
     if (isOn(m_preventDisplaySleep)) {
         Platform::defaults().set(DefaultsKeys::preventDisplaySleep, true);
         if (!registry)

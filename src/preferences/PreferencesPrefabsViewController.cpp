@@ -104,7 +104,7 @@ void PreferencesPrefabsViewController::didSelectScript(const ActionsList& action
 void PreferencesPrefabsViewController::showAction(const ActionsList& action)
 {
     setLastSegmentImage(ActionSegments::lastSegmentImage(action));
-    if (action.isScript()) {
+    if (ActionSegments::segmentOfAction(action) < 0) {
         m_actionSelector->setSelectedSegment(m_actionSelector->segmentCount() - 1);
         return;
     }
@@ -181,6 +181,8 @@ void PreferencesPrefabsViewController::reloadData()
 void PreferencesPrefabsViewController::menuWillOpen()
 {
     FavoriteScriptsMenu::fill(m_customActionMenu, [this](const QString& id) { actionCustomSelector(id); });
+    ActionSegments::addMenuKinds(
+        m_customActionMenu, [this](const ActionsList& action) { didSelectScript(action); }, m_action);
 }
 
 void PreferencesPrefabsViewController::menuDidClose()

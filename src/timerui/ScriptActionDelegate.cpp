@@ -1,11 +1,14 @@
 #include "timerui/ScriptActionDelegate.h"
 
 #include "platform/Log.h"
+#include "platform/MenuOperations.h"
 #include "platform/Platform.h"
 #include "timerui/SegmentedControl.h"
 #include "timerui/TimerUiIcons.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -63,8 +66,29 @@ void ActionSegments::setUp(SegmentedControl& selector)
 
 QString ActionSegments::lastSegmentImage(const std::optional<ActionsList>& action)
 {
-    if (action && action->isScript())
-        return QStringLiteral("more");
+    if (action && (action->isScript() || segmentOfAction(*action) < 0)) {
+        const ActionKind* kind = action->builtIn();
+        return kind && kind->image ? QLatin1String(kind->image) : QStringLiteral("more");
+    }
     const ActionKind* last = ActionKinds::atSegment(segmentCount() - 1);
     return last && last->image ? QLatin1String(last->image) : QString();
+}
+
+void ActionSegments::addMenuKinds(QMenu* menu, const std::function<void(const ActionsList&)>& chosen,
+    const std::optional<ActionsList>& current)
+{
+    const std::vector<ActionKind>& kinds = ActionKinds::all();
+    // Inserted at the top in reverse: they keep the table's order above the favourites.
+    for (auto kind = kinds.rbegin(); kind != kinds.rend(); ++kind) {
+        if (kind->segment >= 0 || !ActionKinds::available(kind->action))
+            continue;
+        const ActionsList action = ActionsList::BuiltIn(kind->action);
+        auto* item = new QAction(kind->name.translated(), menu);
+        MenuOperations::setTag(item, MenuOperations::generatedItemTag);
+        item->setCheckable(true);
+        item->setChecked(current == action);
+        QObject::connect(item, &QAction::triggered, menu, [chosen, action] { chosen(action); });
+        const QList<QAction*> items = menu->actions();
+        menu->insertAction(items.isEmpty() ? nullptr : items.first(), item);
+    }
 }

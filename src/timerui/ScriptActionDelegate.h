@@ -3,9 +3,11 @@
 #include "persistence/ActionsList.h"
 #include "platform/Storyboard.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QMenu;
 class QWidget;
 class SegmentedControl;
 
@@ -45,7 +47,12 @@ std::optional<ActionsList> actionOfSegment(int segment);
 int segmentOfAction(const ActionsList& action);
 // Labels each segment with its kind's name or image, and disables the kinds the computer cannot do.
 void setUp(SegmentedControl& selector);
-// The image of the last segment while `action` is chosen: "more" for a script.
+// The image of the last segment while `action` is chosen: "more" for a script, a kind's own image for a
+// kind of the last segment's menu.
 QString lastSegmentImage(const std::optional<ActionsList>& action);
+// While the last segment's menu is open: an item for each kind without a segment of its own that the
+// computer can do, at the top, tagged as generated, ticked when it is `current`.
+void addMenuKinds(QMenu* menu, const std::function<void(const ActionsList&)>& chosen,
+    const std::optional<ActionsList>& current);
 
 } // namespace ActionSegments

@@ -1,9 +1,8 @@
 #include "app/Program.h"
 
+#include "TestPlatform.h"
 #include "app/IntroViewController.h"
 #include "app/IntroWindowController.h"
-
-#include "TestPlatform.h"
 #include "platform/PowerActions.h"
 
 #include <QApplication>
@@ -69,7 +68,7 @@ TEST(Program, GoesOnFromTheIntroductionToTheFirstTimerWindow)
     Program program;
     bool alive = false;
     QTimer::singleShot(0, [&] {
-        AppDelegate::shared()->introductionWindowController()->viewController()->begin();
+        program.delegate().introductionWindowController()->viewController()->begin();
         platform.runLoop->runDue();
         QTimer::singleShot(0, [&] {
             alive = true;
