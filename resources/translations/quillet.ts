@@ -453,6 +453,16 @@ goes to standard error), 2 usage error.
         <comment>Introduction</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quillet</source>
+        <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An hourglass with a power button: Quillet&apos;s picture</source>
+        <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogindPowerActions</name>
@@ -567,6 +577,11 @@ goes to standard error), 2 usage error.
         <comment>Preferences</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Seconds before the action</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesPrefabsViewController</name>
@@ -583,6 +598,21 @@ goes to standard error), 2 usage error.
     <message>
         <source>Script Manager…</source>
         <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <comment>Presets</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -710,6 +740,11 @@ goes to standard error), 2 usage error.
         <comment>Running timers</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Running timers</source>
+        <comment>Running timers</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -775,6 +810,26 @@ goes to standard error), 2 usage error.
     <message>
         <source>Action %1 did not executed, sorry</source>
         <comment>Notifiation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Time picker</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours, minutes and seconds</source>
+        <comment>Time picker</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the action runs</source>
+        <comment>Mode label</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -914,6 +969,16 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>The shell finds no syntax error.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build result</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1074,6 +1139,19 @@ goes to standard error), 2 usage error.
     <message>
         <source>Script Manager…</source>
         <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>Increase</source>
+        <comment>Stepper</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <comment>Stepper</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

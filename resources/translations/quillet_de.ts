@@ -476,6 +476,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Introduction</comment>
         <translation>Los geht’s</translation>
     </message>
+    <message>
+        <source>Quillet</source>
+        <comment>Introduction</comment>
+        <translation>Quillet</translation>
+    </message>
+    <message>
+        <source>An hourglass with a power button: Quillet&apos;s picture</source>
+        <comment>Introduction</comment>
+        <translation>Eine Sanduhr mit einem Ein-/Aus-Knopf: das Bild von Quillet</translation>
+    </message>
 </context>
 <context>
     <name>LogindPowerActions</name>
@@ -590,6 +600,11 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Preferences</comment>
         <translation>Statusbereich:</translation>
     </message>
+    <message>
+        <source>Seconds before the action</source>
+        <comment>Preferences</comment>
+        <translation>Sekunden vor der Aktion</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesPrefabsViewController</name>
@@ -607,6 +622,21 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Script Manager…</source>
         <comment>Action selector</comment>
         <translation>Skriptverwaltung …</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Action selector</comment>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <comment>Presets</comment>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <comment>Presets</comment>
+        <translation>Vorlagen</translation>
     </message>
 </context>
 <context>
@@ -733,6 +763,11 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Running timers</comment>
         <translation>Keine laufenden Timer</translation>
     </message>
+    <message>
+        <source>Running timers</source>
+        <comment>Running timers</comment>
+        <translation>Laufende Timer</translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -799,6 +834,26 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Action %1 did not executed, sorry</source>
         <comment>Notifiation</comment>
         <translation>Die Aktion %1 wurde leider nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Time picker</comment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Hours, minutes and seconds</source>
+        <comment>Time picker</comment>
+        <translation>Stunden, Minuten und Sekunden</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Action selector</comment>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>When the action runs</source>
+        <comment>Mode label</comment>
+        <translation>Wann die Aktion ausgeführt wird</translation>
     </message>
 </context>
 <context>
@@ -939,6 +994,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>The shell finds no syntax error.</source>
         <comment>Script editor</comment>
         <translation>Die Shell findet keinen Syntaxfehler.</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <comment>Script editor</comment>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Build result</source>
+        <comment>Script editor</comment>
+        <translation>Ergebnis der Prüfung</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1163,19 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Script Manager…</source>
         <comment>Status menu</comment>
         <translation>Skriptverwaltung …</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>Increase</source>
+        <comment>Stepper</comment>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <comment>Stepper</comment>
+        <translation>Verringern</translation>
     </message>
 </context>
 <context>

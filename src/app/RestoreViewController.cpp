@@ -25,6 +25,7 @@ RestoreViewController::RestoreViewController(TimerWindows& windows, QWidget* par
     m_timerTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_timerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_timerTable->setMinimumWidth(280);
+    m_timerTable->setAccessibleName(tr("Running timers", "Running timers"));
     connect(m_timerTable, &QTableWidget::cellDoubleClicked, this,
         [this](int row, int) { tableViewDoubleClicked(row); });
     connect(m_newTimerButton, &QPushButton::clicked, this, [this] { newTimer(); });
@@ -76,17 +77,20 @@ void RestoreViewController::registryDidChange()
 void RestoreViewController::schedulerDidChange(const Scheduler& scheduler)
 {
     render();
-    if (RestoreTableCellView* cell = cellOf(scheduler))
+    const int row = rowOf(scheduler);
+    if (auto* cell = qobject_cast<RestoreTableCellView*>(m_timerTable->cellWidget(row, 0))) {
         cell->render();
+        setAccessibleText(row, cell->timerLabel()->text());
+    }
 }
 
-RestoreTableCellView* RestoreViewController::cellOf(const Scheduler& scheduler) const
+int RestoreViewController::rowOf(const Scheduler& scheduler) const
 {
     for (size_t row = 0; row < m_schedulers.size(); ++row) {
         if (m_schedulers[row].get() == &scheduler)
-            return qobject_cast<RestoreTableCellView*>(m_timerTable->cellWidget(int(row), 0));
+            return int(row);
     }
-    return nullptr;
+    return -1;
 }
 
 void RestoreViewController::render()
@@ -114,12 +118,24 @@ void RestoreViewController::reloadTable()
         auto* cell = new QLabel(tr("No running timers", "Running timers"));
         cell->setAlignment(Qt::AlignCenter);
         m_timerTable->setCellWidget(0, 0, cell);
+        setAccessibleText(0, cell->text());
         m_timerTable->setEnabled(false);
         return;
     }
     m_timerTable->setRowCount(int(m_schedulers.size()));
-    for (int row = 0; row < int(m_schedulers.size()); ++row)
-        m_timerTable->setCellWidget(row, 0, new RestoreTableCellView(m_schedulers[size_t(row)]));
+    for (int row = 0; row < int(m_schedulers.size()); ++row) {
+        auto* cell = new RestoreTableCellView(m_schedulers[size_t(row)]);
+        m_timerTable->setCellWidget(row, 0, cell);
+        setAccessibleText(row, cell->timerLabel()->text());
+    }
+}
+
+void RestoreViewController::setAccessibleText(int row, const QString& text)
+{
+    // A cell's widget is not in the accessibility tree: its item says what the row shows.
+    auto* item = new QTableWidgetItem;
+    item->setData(Qt::AccessibleTextRole, text);
+    m_timerTable->setItem(row, 0, item);
 }
 
 void RestoreViewController::tableViewDoubleClicked(int row)

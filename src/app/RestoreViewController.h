@@ -9,7 +9,6 @@
 
 class QPushButton;
 class QTableWidget;
-class RestoreTableCellView;
 class Scheduler;
 class TimerWindows;
 
@@ -45,7 +44,9 @@ private:
     // The rows anew when the registry's timers are others than those shown; idempotent.
     void render();
     void reloadTable();
-    RestoreTableCellView* cellOf(const Scheduler& scheduler) const;
+    // -1 for a timer without a row.
+    int rowOf(const Scheduler& scheduler) const;
+    void setAccessibleText(int row, const QString& text);
 
     TimerWindows& m_windows;
     QTableWidget* m_timerTable;

@@ -47,6 +47,7 @@ PreferencesGeneralViewController::PreferencesGeneralViewController(
     m_notifyStepperTextField->setMaximumWidth(
         m_notifyStepperTextField->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     m_notifyStepperTextField->setAlignment(Qt::AlignRight);
+    m_notifyStepperTextField->setAccessibleName(tr("Seconds before the action", "Preferences"));
     m_noStatusArea->setEnabled(false);
 
     auto* leadTime = new QHBoxLayout;

@@ -42,6 +42,9 @@ PreferencesPrefabsViewController::PreferencesPrefabsViewController(QWidget* pare
     ActionSegments::setUp(*m_actionSelector);
     setLastSegmentImage(ActionSegments::lastSegmentImage(std::nullopt));
     m_actionSelector->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), lastSegment);
+    m_actionSelector->setAccessibleName(tr("Action", "Action selector"));
+    m_timePicker->setAccessibleName(tr("Length", "Presets"));
+    m_prefabTable->setAccessibleName(tr("Presets", "Presets"));
     m_actionSelector->setMenu(m_customActionMenu, lastSegment);
     m_actionSelector->setSelectedSegment(-1);
     m_scriptManagerItem = m_customActionMenu->addAction(tr("Script Manager…", "Action selector"));
@@ -115,6 +118,7 @@ void PreferencesPrefabsViewController::setLastSegmentImage(const QString& name)
 {
     m_lastSegmentImage = name;
     m_actionSelector->setImage(TimerUiIcons::icon(name), lastSegment);
+    m_actionSelector->setAccessibleName(ActionSegments::lastSegmentName(m_action), lastSegment);
 }
 
 void PreferencesPrefabsViewController::setTime()

@@ -38,6 +38,8 @@ ScriptEditorViewController::ScriptEditorViewController(QWidget* parent)
         4 * m_scriptContent->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     m_statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_statusLine->setWordWrap(true);
+    m_scriptContent->setAccessibleName(tr("Script", "Script editor"));
+    m_statusLine->setAccessibleName(tr("Build result", "Script editor"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_statusLine, 1);

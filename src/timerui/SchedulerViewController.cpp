@@ -51,10 +51,13 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     pickerFont.setPointSizeF(pickerFont.pointSizeF() * 2.2);
     m_timePicker->setFont(pickerFont);
     m_timePicker->setAlignment(Qt::AlignCenter);
+    m_timePicker->setAccessibleName(tr("Time", "Time picker"));
+    m_timePicker->setAccessibleDescription(tr("Hours, minutes and seconds", "Time picker"));
     m_timePicker->setDateValue(startOfToday());
 
     const int lastSegment = m_actionMenu->segmentCount() - 1;
     ActionSegments::setUp(*m_actionMenu);
+    m_actionMenu->setAccessibleName(tr("Action", "Action selector"));
     m_actionMenu->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), lastSegment);
     m_actionMenu->setMenu(m_customActionMenu, lastSegment);
     m_actionMenu->setSelectedSegment(-1);
@@ -84,6 +87,7 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     m_modeLabel->setText(QStringLiteral("At 00:00:00"));
     m_modeLabel->setEnabled(false);
     m_startButton->setText(tr("Start", "Start button"));
+    m_modeLabel->setAccessibleDescription(tr("When the action runs", "Mode label"));
     m_startButton->setDefault(true);
     m_startButton->setEnabled(false);
 
@@ -231,6 +235,7 @@ void SchedulerViewController::renderActionSelector()
     const std::optional<ActionsList>& action = m_scheduler->actionType();
     const int lastSegment = m_actionMenu->segmentCount() - 1;
     m_actionMenu->setImage(TimerUiIcons::icon(ActionSegments::lastSegmentImage(action)), lastSegment);
+    m_actionMenu->setAccessibleName(ActionSegments::lastSegmentName(action), lastSegment);
     if (!action) {
         m_actionMenu->setSelectedSegment(-1);
         return;

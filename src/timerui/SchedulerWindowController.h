@@ -54,11 +54,13 @@ private:
     class Window;
 
     void buildMainMenu();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TimerWindows& m_windows;
     std::unique_ptr<QMainWindow> m_window;
     SchedulerViewController* m_viewController;
     QToolButton* m_modeButton;
+    QWidget* m_modeButtonPlace;
     QMenu* m_modeMenu;
     std::function<void()> m_windowDidClose;
     bool m_placed = false;

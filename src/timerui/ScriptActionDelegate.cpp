@@ -59,7 +59,7 @@ void ActionSegments::setUp(SegmentedControl& selector)
             selector.setImage(TimerUiIcons::icon(QLatin1String(kind.image)), kind.segment);
         else
             selector.setLabel(kind.name.translated(), kind.segment);
-        selector.buttonForSegment(kind.segment)->setAccessibleName(kind.name.translated());
+        selector.setAccessibleName(kind.name.translated(), kind.segment);
         selector.buttonForSegment(kind.segment)->setEnabled(ActionKinds::available(kind.action));
     }
 }
@@ -72,6 +72,14 @@ QString ActionSegments::lastSegmentImage(const std::optional<ActionsList>& actio
     }
     const ActionKind* last = ActionKinds::atSegment(segmentCount() - 1);
     return last && last->image ? QLatin1String(last->image) : QString();
+}
+
+QString ActionSegments::lastSegmentName(const std::optional<ActionsList>& action)
+{
+    if (action && segmentOfAction(*action) < 0)
+        return action->displayName();
+    const ActionKind* last = ActionKinds::atSegment(segmentCount() - 1);
+    return last ? last->name.translated() : QString();
 }
 
 void ActionSegments::addMenuKinds(QMenu* menu, const std::function<void(const ActionsList&)>& chosen,

@@ -50,6 +50,9 @@ void setUp(SegmentedControl& selector);
 // The image of the last segment while `action` is chosen: "more" for a script, a kind's own image for a
 // kind of the last segment's menu.
 QString lastSegmentImage(const std::optional<ActionsList>& action);
+// What screen readers say of the last segment while `action` is chosen: a script's or a menu kind's
+// name, else the name of the segment's own kind.
+QString lastSegmentName(const std::optional<ActionsList>& action);
 // While the last segment's menu is open: an item for each kind without a segment of its own that the
 // computer can do, at the top, tagged as generated, ticked when it is `current`.
 void addMenuKinds(QMenu* menu, const std::function<void(const ActionsList&)>& chosen,
