@@ -17,6 +17,7 @@ const QList<RecordField<SchedulerCache>>& RecordTraits<SchedulerCache>::fields()
         recordField<T>("startedAt", &T::startedAt),
         recordField<T>("executeAt", &T::executeAt),
         recordField<T>("idScript", &T::idScript),
+        addedRecordField<T>("clockTime", &T::clockTime),
     };
     return fields;
 }

@@ -44,6 +44,14 @@ RecordField<T> recordField(const char* name, V C::*member, bool indexed = false)
         } };
 }
 
+// A field that older stores lack: they gain it, empty, and keep their records.
+template<typename T, typename C, typename V> RecordField<T> addedRecordField(const char* name, V C::*member)
+{
+    RecordField<T> field = recordField<T>(name, member);
+    field.schema.addedLater = true;
+    return field;
+}
+
 // Specialised for each record type: its name and its fields.
 template<typename T> struct RecordTraits;
 

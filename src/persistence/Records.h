@@ -28,6 +28,9 @@ struct SchedulerCache : Base
     QDateTime startedAt;
     QDateTime executeAt;
     QString idScript; // the Scripts record of a script timer
+    // The time of day of a clock-time timer as the user set it ("23:00:00"), apart from `executeAt`,
+    // which a postponed run moves; "" for a countdown and in records written before it was kept.
+    QString clockTime;
 };
 
 // One preset timer.

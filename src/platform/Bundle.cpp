@@ -50,6 +50,11 @@ QString Bundle::scriptsDirectory()
     return XdgDirectories::dataHome() + QStringLiteral("/Quillet/Scripts");
 }
 
+QString Bundle::stoppedTimersFile()
+{
+    return XdgDirectories::runtimeDir() + QStringLiteral("/Quillet/stopped-timers");
+}
+
 QString Bundle::executableDirectory()
 {
     return QCoreApplication::applicationDirPath();

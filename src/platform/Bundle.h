@@ -17,6 +17,8 @@ QString settingsFile(); // $XDG_CONFIG_HOME/Vendane/Quillet.conf
 QString storeFile(); // $XDG_DATA_HOME/Quillet/default.sqlite
 QString errorLogFile(); // $XDG_STATE_HOME/Quillet/errors.jsonl
 QString scriptsDirectory(); // $XDG_DATA_HOME/Quillet/Scripts
+// $XDG_RUNTIME_DIR/Quillet/stopped-timers: kept for the login session, off the disk of the store.
+QString stoppedTimersFile();
 
 // The folder of the running executable (Quillet.app/Contents/MacOS in the bundle).
 QString executableDirectory();

@@ -2,7 +2,9 @@
 
 #include "platform/Bundle.h"
 #include "platform/Log.h"
+#include "platform/Recoveries.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -101,7 +103,105 @@ std::optional<QString> createPrivateFile(const QByteArray& nativePath)
 StoreError openError(const QString& path, const QString& reason)
 {
     return { StoreError::Code::OpenFailed,
-        QStringLiteral("The store %1 cannot be opened: %2").arg(path, reason) };
+        QStringLiteral("The store %1 cannot be opened: %2").arg(path, reason), reason };
+}
+
+StoreError writeError(const QString& path, const QString& reason)
+{
+    return { StoreError::Code::WriteFailed,
+        QStringLiteral("The store %1 could not be written: %2").arg(path, reason), reason };
+}
+
+quint32 bigEndian32(const QByteArray& bytes, qsizetype at)
+{
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData()) + at;
+    return quint32(data[0]) << 24 | quint32(data[1]) << 16 | quint32(data[2]) << 8 | quint32(data[3]);
+}
+
+// The checksum of a write-ahead log: over 32-bit words in the byte order that the log's magic names.
+void logChecksum(
+    const QByteArray& bytes, qsizetype from, qsizetype length, bool bigEndian, quint32& s0, quint32& s1)
+{
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData()) + from;
+    const auto word = [&](qsizetype at) {
+        const uchar* w = data + at;
+        return bigEndian ? quint32(w[0]) << 24 | quint32(w[1]) << 16 | quint32(w[2]) << 8 | quint32(w[3])
+                         : quint32(w[3]) << 24 | quint32(w[2]) << 16 | quint32(w[1]) << 8 | quint32(w[0]);
+    };
+    for (qsizetype i = 0; i + 8 <= length; i += 8) {
+        s0 += word(i) + s1;
+        s1 += word(i + 4) + s0;
+    }
+}
+
+// Whether SQLite will skip what the log holds: a header, or a first frame, that fails its checksum. A log
+// whose later frames were cut short by a crash is sound; those frames were never committed.
+bool isUnreadableLog(const QByteArray& log)
+{
+    constexpr qsizetype headerSize = 32;
+    constexpr qsizetype frameHeaderSize = 24;
+    if (log.isEmpty())
+        return false;
+    if (log.size() < headerSize)
+        return true;
+    const quint32 magic = bigEndian32(log, 0);
+    if (magic != 0x377f0682 && magic != 0x377f0683)
+        return true;
+    const bool bigEndian = magic & 1;
+    quint32 s0 = 0;
+    quint32 s1 = 0;
+    logChecksum(log, 0, 24, bigEndian, s0, s1);
+    if (s0 != bigEndian32(log, 24) || s1 != bigEndian32(log, 28))
+        return true;
+    const qsizetype pageSize = bigEndian32(log, 8);
+    if (log.size() < headerSize + frameHeaderSize + pageSize)
+        return false;
+    const qsizetype frame = headerSize;
+    if (bigEndian32(log, frame + 8) != bigEndian32(log, 16)
+        || bigEndian32(log, frame + 12) != bigEndian32(log, 20))
+        return true;
+    logChecksum(log, frame, 8, bigEndian, s0, s1);
+    logChecksum(log, frame + frameHeaderSize, pageSize, bigEndian, s0, s1);
+    return s0 != bigEndian32(log, frame + 16) || s1 != bigEndian32(log, frame + 20);
+}
+
+QString asideSuffix()
+{
+    return QStringLiteral(".corrupt-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+// SQLite leaves out a log it cannot read, and the next checkpoint deletes it: what it held would be gone
+// without a word. A copy is kept, and the user told.
+void keepUnreadableLog(const QString& path)
+{
+    const QString logPath = path + QLatin1String("-wal");
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly) || !isUnreadableLog(log.readAll()))
+        return;
+    log.close();
+    const QString aside = logPath + asideSuffix();
+    if (!QFile::copy(logPath, aside)) {
+        Log::system(
+            QStringLiteral("The store's write-ahead log %1 cannot be read, and it cannot be copied to %2; "
+                           "the changes in it are lost.")
+                .arg(logPath, aside));
+        Recoveries::report(QCoreApplication::translate("ObjectStore",
+            "The last changes to Quillet's store could not be read (its log %1 is damaged) and are lost.",
+            "Notification")
+                               .arg(logPath));
+        return;
+    }
+    Log::system(
+        QStringLiteral("The store's write-ahead log %1 cannot be read; the store goes on without it, and a "
+                       "copy was kept at %2.")
+            .arg(logPath, aside));
+    Recoveries::report(QCoreApplication::translate("ObjectStore",
+        "The last changes to Quillet's store could not be read (its log was damaged) and were left out. A "
+        "copy "
+        "of the log was kept at %1.",
+        "Notification")
+                           .arg(aside));
 }
 
 } // namespace
@@ -156,6 +256,13 @@ void ObjectStore::closeDatabase()
 QString ObjectStore::lastError() const
 {
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("no database");
+}
+
+QString ObjectStore::lastReason() const
+{
+    if (m_db && (sqlite3_extended_errcode(m_db) & 0xff) == SQLITE_FULL)
+        return QCoreApplication::translate("ObjectStore", "the disk is full");
+    return lastError();
 }
 
 QString ObjectStore::schemaFingerprint(const QList<RecordSchema>& schema)
@@ -234,6 +341,7 @@ Expected<void, StoreError> ObjectStore::openFile()
     const QByteArray nativePath = QFile::encodeName(path);
     if (const auto failure = createPrivateFile(nativePath))
         return unexpected(openError(path, *failure));
+    keepUnreadableLog(path);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         int code = sqlite3_open_v2(
@@ -269,8 +377,7 @@ Expected<void, StoreError> ObjectStore::openFile()
             return unexpected(openError(path, reason));
 
         // Without this, a damaged file would stop every later launch at its first store access.
-        const QString aside = path + QStringLiteral(".corrupt-")
-            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        const QString aside = path + asideSuffix();
         if (!QFile::rename(path, aside))
             return unexpected(openError(path, reason + QStringLiteral("; it cannot be moved aside")));
         QFile::rename(path + QLatin1String("-wal"), aside + QLatin1String("-wal"));
@@ -278,6 +385,12 @@ Expected<void, StoreError> ObjectStore::openFile()
         Log::system(QStringLiteral("The store %1 was not a readable database (%2); it was moved to %3 and an "
                                    "empty store was started.")
                         .arg(path, reason, aside));
+        Recoveries::report(QCoreApplication::translate("ObjectStore",
+            "Quillet's store %1 was damaged: it was moved to %2 with its log, and Quillet started with an "
+            "empty "
+            "store. The running timers, presets and favourite scripts it held are in that copy.",
+            "Notification")
+                               .arg(path, aside));
         if (const auto failure = createPrivateFile(nativePath))
             return unexpected(openError(path, *failure));
     }
@@ -311,12 +424,20 @@ Expected<void, StoreError> ObjectStore::prepareSchema(bool& discard)
             stored);
         if (hasMeta && stored == fingerprint)
             return {};
+        if (hasMeta) {
+            auto grown = addLaterFields(stored);
+            if (!grown)
+                return unexpected(grown.error());
+            if (*grown)
+                return {};
+        }
         if (m_configuration.deleteIfSchemaDiffers) {
             discard = true;
             return {};
         }
         return unexpected(StoreError { StoreError::Code::SchemaMismatch,
-            QStringLiteral("The store %1 holds records of another schema").arg(m_configuration.path) });
+            QStringLiteral("The store %1 holds records of another schema").arg(m_configuration.path),
+            QStringLiteral("it holds records of another schema") });
     }
 
     QStringList statements { QStringLiteral("BEGIN IMMEDIATE"),
@@ -346,6 +467,61 @@ Expected<void, StoreError> ObjectStore::prepareSchema(bool& discard)
         }
     }
     return {};
+}
+
+QStringList ObjectStore::columnsOf(const QString& table) const
+{
+    QStringList columns;
+    sqlite3_stmt* info = nullptr;
+    const QByteArray sql = QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)).toUtf8();
+    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &info, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(info) == SQLITE_ROW)
+            columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+    }
+    sqlite3_finalize(info);
+    return columns;
+}
+
+Expected<bool, StoreError> ObjectStore::addLaterFields(const QString& stored)
+{
+    // The store is of an older schema when the declared one, less the later fields its tables lack, is
+    // the one it was made with. Anything else is another schema.
+    QList<RecordSchema> older = m_configuration.schema;
+    QStringList statements { QStringLiteral("BEGIN IMMEDIATE") };
+    for (RecordSchema& type : older) {
+        const QStringList columns = columnsOf(type.name);
+        if (columns.isEmpty())
+            return false;
+        QList<FieldSchema> present;
+        for (const FieldSchema& field : std::as_const(type.fields)) {
+            if (columns.contains(field.name)) {
+                present << field;
+                continue;
+            }
+            if (!field.addedLater)
+                return false;
+            const QString empty
+                = field.type == FieldType::String ? QStringLiteral("''") : QStringLiteral("0");
+            statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 NOT NULL DEFAULT %4")
+                              .arg(quoted(type.name), quoted(field.name), columnType(field.type), empty);
+        }
+        type.fields = present;
+    }
+    if (statements.size() == 1 || schemaFingerprint(older) != stored)
+        return false;
+    statements << QStringLiteral("UPDATE %1 SET value = '%2' WHERE key = 'schema'")
+                      .arg(quoted(QLatin1String(metaTable)), schemaFingerprint())
+               << QStringLiteral("COMMIT");
+    for (const QString& sql : std::as_const(statements)) {
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const QString reason = lastError();
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return unexpected(openError(m_configuration.path, reason));
+        }
+    }
+    Log::system(QStringLiteral("The store %1 gained the fields of this version; its records are kept.")
+                    .arg(m_configuration.path));
+    return true;
 }
 
 sqlite3_stmt* ObjectStore::statement(const QString& sql) const
@@ -495,21 +671,17 @@ std::optional<StoredObject> ObjectStore::object(const QString& type, qint64 rowI
 
 Expected<void, StoreError> ObjectStore::write(const std::function<void(WriteTransaction&)>& block)
 {
-    auto failure = [this](const QString& message) {
-        return unexpected(StoreError { StoreError::Code::WriteFailed,
-            QStringLiteral("The store %1 could not be written: %2").arg(m_configuration.path, message) });
-    };
     if (sqlite3_get_autocommit(m_db) == 0)
-        return failure(QStringLiteral("a write transaction is already running"));
+        return unexpected(
+            writeError(m_configuration.path, QStringLiteral("a write transaction is already running")));
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return failure(lastError());
+        return unexpected(writeError(m_configuration.path, lastReason()));
 
     WriteTransaction transaction(*this);
     block(transaction);
     std::optional<StoreError> error = transaction.m_error;
     if (!error && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        error = StoreError { StoreError::Code::WriteFailed,
-            QStringLiteral("The store %1 could not be written: %2").arg(m_configuration.path, lastError()) };
+        error = writeError(m_configuration.path, lastReason());
     if (error) {
         if (sqlite3_get_autocommit(m_db) == 0)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -522,7 +694,7 @@ bool WriteTransaction::run(sqlite3_stmt* statement)
 {
     const int step = sqlite3_step(statement);
     if (step != SQLITE_DONE) {
-        fail(m_store.lastError());
+        fail(m_store.lastReason());
         return false;
     }
     return true;
@@ -531,10 +703,7 @@ bool WriteTransaction::run(sqlite3_stmt* statement)
 void WriteTransaction::fail(const QString& message)
 {
     if (!m_error)
-        m_error = StoreError {
-            StoreError::Code::WriteFailed,
-            QStringLiteral("The store %1 could not be written: %2").arg(m_store.m_configuration.path, message)
-        };
+        m_error = writeError(m_store.m_configuration.path, message);
 }
 
 qint64 WriteTransaction::add(const QString& type, const QList<QVariant>& values)

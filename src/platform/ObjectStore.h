@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -27,6 +28,9 @@ struct FieldSchema
     QString name;
     FieldType type;
     bool indexed = false; // for the speed of equality look-ups only; no constraint
+    // Added after stores were written without it: such a store gains the field, empty (its type's
+    // zero), and keeps its records instead of being discarded as another schema.
+    bool addedLater = false;
 
     friend bool operator==(const FieldSchema&, const FieldSchema&) = default;
 };
@@ -52,6 +56,8 @@ struct StoreError
 
     Code code = Code::OpenFailed;
     QString message;
+    // The cause alone, for a sentence of the caller's ("the disk is full").
+    QString reason;
 
     QString localizedDescription() const { return message; }
     PlatformError toPlatformError() const;
@@ -127,8 +133,13 @@ private:
     explicit ObjectStore(Configuration configuration);
     Expected<void, StoreError> openFile();
     Expected<void, StoreError> prepareSchema(bool& discard);
+    // Adds the fields that a store of an older schema lacks; false when the store is of another schema.
+    Expected<bool, StoreError> addLaterFields(const QString& storedFingerprint);
+    QStringList columnsOf(const QString& table) const;
     void closeDatabase();
     QString lastError() const;
+    // The last error in words for people: a full disk is said so.
+    QString lastReason() const;
 
     sqlite3_stmt* statement(const QString& sql) const;
     QString whereClause(const QString& type, const std::optional<Predicate>& predicate) const;

@@ -4,7 +4,9 @@
 #include "platform/DefaultsKeys.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/Recoveries.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <array>
@@ -167,6 +169,11 @@ void SettingsUserDefaults::keepDamagedFileBeforeFirstWrite()
             .arg(path)
             .arg(invalid.size())
             .arg(invalid.first(), aside));
+    Recoveries::report(QCoreApplication::translate("SettingsUserDefaults",
+        "Quillet's settings file %1 has lines that Quillet cannot read (the first: \"%2\"). Quillet uses its "
+        "defaults for them, and kept a copy of the file at %3.",
+        "Notification")
+                           .arg(path, invalid.first(), aside));
 }
 
 void SettingsUserDefaults::sync()

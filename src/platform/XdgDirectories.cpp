@@ -1,6 +1,7 @@
 #include "platform/XdgDirectories.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 namespace {
 
@@ -28,4 +29,12 @@ QString XdgDirectories::dataHome()
 QString XdgDirectories::stateHome()
 {
     return fromEnvironment("XDG_STATE_HOME", ".local/state");
+}
+
+QString XdgDirectories::runtimeDir()
+{
+    const QString value = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!value.isEmpty() && QDir::isAbsolutePath(value))
+        return QDir::cleanPath(value);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }

@@ -9,5 +9,8 @@ namespace XdgDirectories {
 QString configHome();
 QString dataHome();
 QString stateHome();
+// $XDG_RUNTIME_DIR: the user's folder for the login session, in memory; the runtime location Qt gives
+// without it.
+QString runtimeDir();
 
 } // namespace XdgDirectories

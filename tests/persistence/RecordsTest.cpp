@@ -221,6 +221,53 @@ TEST_F(RecordsTest, StoreOfAnotherSchemaIsDiscardedAtLaunch)
     EXPECT_EQ(model->store.objects<Prefabs>().count(), 0);
 }
 
+// The clock time of a timer came after stores were written without it: such a store keeps its timers,
+// presets and scripts, and its timers read no clock time.
+TEST_F(RecordsTest, StoreOfTheVersionBeforeTheClockTimeKeepsItsRecords)
+{
+    ObjectStore::Configuration older = RecordStore::configuration();
+    for (RecordSchema& type : older.schema) {
+        if (type.name == QLatin1String("SchedulerCache"))
+            type.fields.removeIf(
+                [](const FieldSchema& field) { return field.name == QLatin1String("clockTime"); });
+    }
+    {
+        auto store = ObjectStore::open(older);
+        ASSERT_TRUE(store);
+        const QDateTime at(QDate(2026, 12, 7), QTime(23, 0));
+        ASSERT_TRUE((*store)->write([&](WriteTransaction& write) {
+            write.add(QStringLiteral("SchedulerCache"),
+                { QStringLiteral("OLD"), at, 4, QStringLiteral("Sleep"), 0.0, QStringLiteral("2;4"), 2, at,
+                    at, QString() });
+            write.add(QStringLiteral("Scripts"),
+                { QStringLiteral("S"), at, QStringLiteral("kept.scpt"), QString(), 1,
+                    QStringLiteral("scpt") });
+        }));
+    }
+    ObjectStore::closeAll();
+
+    RecordStore::discardOnSchemaChange();
+    auto model = SchedulersModel::make();
+    ASSERT_TRUE(model);
+    const QList<SchedulerCache> records = model->getAll().toList();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].id, QStringLiteral("OLD"));
+    EXPECT_EQ(records[0].days, QStringLiteral("2;4"));
+    EXPECT_EQ(records[0].clockTime, QString());
+    EXPECT_EQ(model->store.objects<Scripts>().count(), 1);
+
+    // Written again, the record keeps its clock time; the next launch opens the store as it is.
+    SchedulerCache daily;
+    daily.clockTime = QStringLiteral("23:00:00");
+    ASSERT_TRUE(model->store.write([&](RecordWrite& write) { write.add(daily); }));
+    ObjectStore::closeAll();
+    EXPECT_EQ(SchedulersModel::make()
+                  ->store.objects<SchedulerCache>(Predicate::equals(QStringLiteral("id"), daily.id))
+                  .first()
+                  ->clockTime,
+        QStringLiteral("23:00:00"));
+}
+
 struct DayListCase
 {
     const char* list;

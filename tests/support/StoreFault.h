@@ -12,6 +12,8 @@
 //   its tables aborting every change. Without a path, the default store with the record types.
 // - Add, Delete: only adding, or only deleting, a record fails, and with it the transaction it is in:
 //   what a kill between the two halves of a replacement would leave, when they are two transactions.
+// - Full: a full disk. Stores opened while it lives read as before, and every write to their files
+//   fails as on a full disk (SQLITE_FULL): a file system underneath SQLite that has no room left.
 class ScopedStoreFault
 {
 public:
@@ -20,6 +22,7 @@ public:
         Write,
         Add,
         Delete,
+        Full,
     };
 
     explicit ScopedStoreFault(Kind kind, const QString& path = {});
