@@ -503,6 +503,28 @@ goes to standard error), 2 usage error.
     </message>
 </context>
 <context>
+    <name>ObjectStore</name>
+    <message>
+        <source>The last changes to Quillet&apos;s store could not be read (its log %1 is damaged) and are lost.</source>
+        <comment>Notification</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last changes to Quillet&apos;s store could not be read (its log was damaged) and were left out. A copy of the log was kept at %1.</source>
+        <comment>Notification</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillet&apos;s store %1 was damaged: it was moved to %2 with its log, and Quillet started with an empty store. The running timers, presets and favourite scripts it held are in that copy.</source>
+        <comment>Notification</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PowerActions</name>
     <message>
         <source>shut down</source>
@@ -811,6 +833,11 @@ goes to standard error), 2 usage error.
     <message>
         <source>Quillet could not run the script %1: %2</source>
         <comment>Notifiation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillet could not save its timers: %1</source>
+        <comment>Notification</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1134,6 +1161,14 @@ goes to standard error), 2 usage error.
     </message>
 </context>
 <context>
+    <name>SettingsUserDefaults</name>
+    <message>
+        <source>Quillet&apos;s settings file %1 has lines that Quillet cannot read (the first: &quot;%2&quot;). Quillet uses its defaults for them, and kept a copy of the file at %3.</source>
+        <comment>Notification</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusBarMenu</name>
     <message>
         <source>Quillet</source>
@@ -1269,6 +1304,22 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timer %1 runs, but Quillet could not save it (%2): it is lost when Quillet ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timer %1 stopped, but Quillet could not delete its record (%2): it may come back after you log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timers stopped, but Quillet could not delete the record of %1 (%2): it may come back after you log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time after a restart of Quillet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -526,6 +526,28 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     </message>
 </context>
 <context>
+    <name>ObjectStore</name>
+    <message>
+        <source>The last changes to Quillet&apos;s store could not be read (its log %1 is damaged) and are lost.</source>
+        <comment>Notification</comment>
+        <translation>Die letzten Änderungen an Quillets Speicher konnten nicht gelesen werden (sein Protokoll %1 ist beschädigt) und sind verloren.</translation>
+    </message>
+    <message>
+        <source>The last changes to Quillet&apos;s store could not be read (its log was damaged) and were left out. A copy of the log was kept at %1.</source>
+        <comment>Notification</comment>
+        <translation>Die letzten Änderungen an Quillets Speicher konnten nicht gelesen werden (sein Protokoll war beschädigt) und wurden ausgelassen. Eine Kopie des Protokolls liegt unter %1.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>Quillet&apos;s store %1 was damaged: it was moved to %2 with its log, and Quillet started with an empty store. The running timers, presets and favourite scripts it held are in that copy.</source>
+        <comment>Notification</comment>
+        <translation>Quillets Speicher %1 war beschädigt: Er wurde mit seinem Protokoll nach %2 verschoben, und Quillet hat mit einem leeren Speicher begonnen. Die laufenden Timer, Vorlagen und Lieblingsskripte, die er enthielt, sind in dieser Kopie.</translation>
+    </message>
+</context>
+<context>
     <name>PowerActions</name>
     <message>
         <source>shut down</source>
@@ -835,6 +857,11 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Quillet could not run the script %1: %2</source>
         <comment>Notifiation</comment>
         <translation>Quillet konnte das Skript %1 nicht ausführen: %2</translation>
+    </message>
+    <message>
+        <source>Quillet could not save its timers: %1</source>
+        <comment>Notification</comment>
+        <translation>Quillet konnte seine Timer nicht sichern: %1</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1184,14 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     </message>
 </context>
 <context>
+    <name>SettingsUserDefaults</name>
+    <message>
+        <source>Quillet&apos;s settings file %1 has lines that Quillet cannot read (the first: &quot;%2&quot;). Quillet uses its defaults for them, and kept a copy of the file at %3.</source>
+        <comment>Notification</comment>
+        <translation>Quillets Einstellungsdatei %1 enthält Zeilen, die Quillet nicht lesen kann (die erste: „%2“). Quillet verwendet dafür seine Standardwerte und hat eine Kopie der Datei unter %3 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarMenu</name>
     <message>
         <source>Quillet</source>
@@ -1293,6 +1328,22 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
         <translation>Quillet hat schon %1 Timer, so viele, wie es gleichzeitig führt; bitte zuerst welche stoppen</translation>
+    </message>
+    <message>
+        <source>the timer %1 runs, but Quillet could not save it (%2): it is lost when Quillet ends</source>
+        <translation>der Timer %1 läuft, aber Quillet konnte ihn nicht sichern (%2): Er geht verloren, wenn Quillet endet</translation>
+    </message>
+    <message>
+        <source>the timer %1 stopped, but Quillet could not delete its record (%2): it may come back after you log out</source>
+        <translation>der Timer %1 wurde gestoppt, aber Quillet konnte seinen Eintrag nicht löschen (%2): Er kann nach dem Abmelden zurückkommen</translation>
+    </message>
+    <message>
+        <source>the timers stopped, but Quillet could not delete the record of %1 (%2): it may come back after you log out</source>
+        <translation>die Timer wurden gestoppt, aber Quillet konnte den Eintrag von %1 nicht löschen (%2): Er kann nach dem Abmelden zurückkommen</translation>
+    </message>
+    <message>
+        <source>the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time after a restart of Quillet</source>
+        <translation>der Timer %1 wurde verschoben, aber Quillet konnte das nicht sichern (%2): Nach einem Neustart von Quillet läuft er zur alten Zeit</translation>
     </message>
 </context>
 <context>

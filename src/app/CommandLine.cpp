@@ -93,6 +93,14 @@ int CommandLine::refused(const QString& reason)
     return Refused;
 }
 
+int CommandLine::refused(const AutomationError& error)
+{
+    // Done but not saved: the timer runs all the same, and a script needs its id to stop it.
+    if (error.kind == AutomationError::Kind::NotSaved && !error.timerId.isEmpty())
+        m_out << error.timerId << Qt::endl;
+    return refused(error.message);
+}
+
 int CommandLine::usageError(const QString& reason)
 {
     m_err << "quillet: " << reason << Qt::endl << tr("Try 'quillet --help'.") << Qt::endl;
@@ -170,7 +178,7 @@ int CommandLine::startTimer(const QStringList& words)
         return refused(launched.error().message);
     auto id = m_client.start(mode, action, when, days);
     if (!id)
-        return refused(id.error().message);
+        return refused(id.error());
     m_out << *id << Qt::endl;
     return Done;
 }
@@ -258,14 +266,14 @@ int CommandLine::stop(const QStringList& words)
         if (!m_client.isRunning())
             return Done;
         auto stopped = m_client.stopAll();
-        return stopped ? int(Done) : refused(stopped.error().message);
+        return stopped ? int(Done) : refused(stopped.error());
     }
     int status = Done;
     const std::optional<QString> id = timerId(words[0], status);
     if (!id)
         return status;
     auto stopped = m_client.stop(*id);
-    return stopped ? int(Done) : refused(stopped.error().message);
+    return stopped ? int(Done) : refused(stopped.error());
 }
 
 int CommandLine::postpone(const QStringList& words)
@@ -281,7 +289,7 @@ int CommandLine::postpone(const QStringList& words)
         return status;
     auto postponed = m_client.postpone(*id, *length);
     if (!postponed)
-        return refused(postponed.error().message);
+        return refused(postponed.error());
     m_out << *postponed << Qt::endl;
     return Done;
 }
@@ -316,7 +324,7 @@ int CommandLine::preset(const QStringList& words)
                            .arg(TimerArguments::quoted(wanted)));
     auto id = m_client.startPreset(matches.first());
     if (!id)
-        return refused(id.error().message);
+        return refused(id.error());
     m_out << *id << Qt::endl;
     return Done;
 }

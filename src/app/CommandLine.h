@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+struct AutomationError;
+
 class TimerAutomationClient;
 
 // The `quillet` verbs: timers started, listed, stopped and postponed in the running Quillet. Exit
@@ -30,6 +32,7 @@ private:
     int postpone(const QStringList& words);
     int preset(const QStringList& words);
     int refused(const QString& reason);
+    int refused(const AutomationError& error);
     int usageError(const QString& reason);
     // The one running timer whose id begins with `prefix`.
     std::optional<QString> timerId(const QString& prefix, int& status);

@@ -101,6 +101,21 @@ AutomationError scheduleError(const TimerError& refused)
         refused.localizedDescription());
 }
 
+// The call acted, but the store did not keep it: said so, with the timer it acted on.
+std::optional<AutomationError> notSaved(const Scheduler& timer, const char* text)
+{
+    const std::optional<StoreError>& unsaved = timer.unsaved();
+    if (!unsaved)
+        return std::nullopt;
+    return AutomationError { AutomationError::Kind::NotSaved,
+        QCoreApplication::translate("TimerAutomationHandler", text)
+            .arg(timer.id(), unsaved->reason.isEmpty() ? unsaved->message : unsaved->reason),
+        timer.id() };
+}
+
+constexpr const char* runsUnsaved = QT_TRANSLATE_NOOP("TimerAutomationHandler",
+    "the timer %1 runs, but Quillet could not save it (%2): it is lost when Quillet ends");
+
 qint64 unixSeconds(const std::optional<QDateTime>& date)
 {
     return date ? date->toSecsSinceEpoch() : 0;
@@ -207,6 +222,8 @@ Expected<QString, AutomationError> TimerAutomationHandler::start(
         discard(timer);
         return unexpected(scheduleError(started.error()));
     }
+    if (auto unsaved = notSaved(*timer, runsUnsaved))
+        return unexpected(*unsaved);
     return timer->id();
 }
 
@@ -229,12 +246,27 @@ Expected<void, AutomationError> TimerAutomationHandler::stop(const QString& id)
     if (!timer)
         return unexpected(timer.error());
     (*timer)->stopWithUser(true);
+    if (auto unsaved = notSaved(**timer,
+            QT_TRANSLATE_NOOP("TimerAutomationHandler",
+                "the timer %1 stopped, but Quillet could not delete its record (%2): it may come back after "
+                "you log "
+                "out")))
+        return unexpected(*unsaved);
     return {};
 }
 
 Expected<void, AutomationError> TimerAutomationHandler::stopAll()
 {
+    const SchedulerController::Schedulers running = m_registry.runningSchedulers();
     m_registry.stopAllTimers();
+    for (const auto& [id, timer] : running) {
+        if (auto unsaved = notSaved(*timer,
+                QT_TRANSLATE_NOOP("TimerAutomationHandler",
+                    "the timers stopped, but Quillet could not delete the record of %1 (%2): it may come "
+                    "back after "
+                    "you log out")))
+            return unexpected(*unsaved);
+    }
     return {};
 }
 
@@ -247,6 +279,12 @@ Expected<QString, AutomationError> TimerAutomationHandler::postpone(const QStrin
     if (!timer)
         return unexpected(timer.error());
     (*timer)->postpone(seconds);
+    if (auto unsaved = notSaved(**timer,
+            QT_TRANSLATE_NOOP("TimerAutomationHandler",
+                "the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time "
+                "after "
+                "a restart of Quillet")))
+        return unexpected(*unsaved);
     return (*timer)->id();
 }
 
@@ -270,6 +308,8 @@ Expected<QString, AutomationError> TimerAutomationHandler::startPreset(const QSt
         return unexpected(error(
             AutomationError::Kind::InvalidDate, tr("the preset %1 could not be started").arg(presetId)));
     }
+    if (auto unsaved = notSaved(*timer, runsUnsaved))
+        return unexpected(*unsaved);
     return timer->id();
 }
 

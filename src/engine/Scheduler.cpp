@@ -8,6 +8,7 @@
 #include "engine/UserNotificationCenterDelegate.h"
 #include "persistence/DayList.h"
 #include "persistence/RecordStore.h"
+#include "persistence/StoppedTimers.h"
 #include "platform/Clock.h"
 #include "platform/CrashReporter.h"
 #include "platform/DefaultsKeys.h"
@@ -228,10 +229,15 @@ void Scheduler::writeCacheRecord()
     cache.mode = timerModeRawValue(m_spec.mode);
     cache.days = dayListFromDays(m_spec.days);
     cache.idScript = m_action->action.scriptId();
+    // The time the user set: a postponed run moves executeAt, and a restored Daily timer must not keep
+    // the postponed time for its next days.
+    if (m_spec.clockTime)
+        cache.clockTime
+            = m_spec.clockTime->toString(m_spec.clockTime->msec() ? Qt::ISODateWithMs : Qt::ISODate);
 
     auto store = RecordStore::open();
     if (!store) {
-        Platform::crashReporter().recordError(store.error().toPlatformError());
+        recordNotSaved(store.error());
         return;
     }
     // The timer's record replaced in one transaction: a kill between two would lose it or leave two,
@@ -242,21 +248,45 @@ void Scheduler::writeCacheRecord()
         write.remove(previous);
         write.add(cache);
     });
-    if (!written)
-        Platform::crashReporter().recordError(written.error().toPlatformError());
+    if (!written) {
+        recordNotSaved(written.error());
+        return;
+    }
+    // Running again: a stop of this timer that could not delete its record is undone.
+    StoppedTimers::forget(m_id);
+    recordSaved();
 }
 
 void Scheduler::deleteCacheRecords()
 {
     auto store = RecordStore::open();
-    if (!store) {
-        Platform::crashReporter().recordError(store.error().toPlatformError());
+    Expected<void, StoreError> deleted = store ? Expected<void, StoreError>() : unexpected(store.error());
+    if (store) {
+        deleted = store->write([&](RecordWrite& write) {
+            write.remove(store->objects<SchedulerCache>(Predicate::equals(QStringLiteral("id"), m_id)));
+        });
+    }
+    if (!deleted) {
+        // The record would bring the timer back at the next start of the session.
+        StoppedTimers::remember(m_id);
+        recordNotSaved(deleted.error());
         return;
     }
-    const Results<SchedulerCache> records
-        = store->objects<SchedulerCache>(Predicate::equals(QStringLiteral("id"), m_id));
-    if (auto deleted = store->write([&](RecordWrite& write) { write.remove(records); }); !deleted)
-        Platform::crashReporter().recordError(deleted.error().toPlatformError());
+    StoppedTimers::forget(m_id);
+    recordSaved();
+}
+
+void Scheduler::recordSaved()
+{
+    m_unsaved.reset();
+}
+
+void Scheduler::recordNotSaved(const StoreError& error)
+{
+    Platform::crashReporter().recordError(error.toPlatformError());
+    m_unsaved = error;
+    if (m_registry)
+        m_registry->recordNotSaved(error);
 }
 
 void Scheduler::stopWithUser(bool user)

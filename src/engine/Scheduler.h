@@ -8,6 +8,7 @@
 #include "persistence/TimerDaily.h"
 #include "persistence/TimerMode.h"
 #include "platform/Expected.h"
+#include "platform/ObjectStore.h"
 
 #include <QDateTime>
 #include <QString>
@@ -82,6 +83,10 @@ public:
     bool isRunning() const { return m_isRunning; }
     // Whether the last run ended by the user's stop (not by itself).
     bool stoppedByUser() const { return m_stoppedByUser; }
+    // Why the last change of the timer's record (written at a run, deleted at its end) did not reach
+    // the store; nothing once one did. An unsaved timer is lost, or an unsaved stop undone, when Quillet
+    // ends.
+    const std::optional<StoreError>& unsaved() const { return m_unsaved; }
     const std::shared_ptr<Action>& action() const { return m_action; }
     SchedulerStateDelegate* delegate() const { return m_delegate; }
     void setDelegate(SchedulerStateDelegate* delegate) { m_delegate = delegate; }
@@ -109,6 +114,8 @@ private:
     void prepareNotification();
     void writeCacheRecord();
     void deleteCacheRecords();
+    void recordSaved();
+    void recordNotSaved(const StoreError& error);
     void useTrigger(std::unique_ptr<Trigger> trigger);
     // A trigger that waited tells the moment of the current run.
     void arrived(const QDateTime& moment);
@@ -130,6 +137,7 @@ private:
     std::shared_ptr<UserNotification> m_notification;
     bool m_isRunning = false;
     bool m_stoppedByUser = false;
+    std::optional<StoreError> m_unsaved;
     int m_changeDepth = 0;
     std::vector<Event> m_events;
 };

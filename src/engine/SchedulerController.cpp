@@ -8,6 +8,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ObjectStore.h"
 #include "platform/Platform.h"
 #include "platform/PowerActions.h"
 
@@ -208,6 +209,19 @@ void SchedulerController::miss(Scheduler& scheduler)
                     .arg(scheduler.run())
                     .arg(scheduler.executeAt()->toString(Qt::ISODate)));
     scheduler.finishRun(false);
+}
+
+void SchedulerController::recordNotSaved(const StoreError& error)
+{
+    const QDateTime now = Platform::now();
+    if (m_notSavedToldAt && m_notSavedToldAt->msecsTo(now) < qint64(notSavedNoticeInterval * 1000))
+        return;
+    m_notSavedToldAt = now;
+    Platform::notificationCenter().deliver({ QStringLiteral("Quillet"),
+        QCoreApplication::translate(
+            "SchedulerController", "Quillet could not save its timers: %1", "Notification")
+            .arg(error.reason.isEmpty() ? error.message : error.reason),
+        {} });
 }
 
 void SchedulerController::execute(Scheduler& scheduler)

@@ -14,6 +14,7 @@
 
 class Scheduler;
 struct Prefabs;
+struct StoreError;
 
 // Told of every registration; nothing in Quillet sets one.
 class TimerControllerDelegate
@@ -84,6 +85,11 @@ public:
     // From the timers, inside their operations.
     void insert(const std::shared_ptr<Scheduler>& scheduler);
     void erase(const QString& id);
+    // From a timer whose record could not be written or deleted: the user is told, at most once a
+    // minute, that Quillet cannot save its timers.
+    void recordNotSaved(const StoreError& error);
+    static constexpr double notSavedNoticeInterval = 60.0;
+
     // From the timers, when an operation has completed.
     void schedulerDidChange(const Scheduler& scheduler);
     void schedulerDidStart(const Scheduler& scheduler);
@@ -102,4 +108,5 @@ private:
     std::unique_ptr<RunLoopTimer> m_checkTimer;
     std::vector<SchedulerObserver*> m_observers;
     std::vector<std::weak_ptr<Scheduler>> m_made;
+    std::optional<QDateTime> m_notSavedToldAt;
 };

@@ -38,10 +38,13 @@ struct AutomationError
         InvalidArgument,
         TooManyTimers, // as many timers as Quillet keeps at once
         Unreachable, // no Quillet answered
+        NotSaved, // done, but the store could not keep it: the change is undone when Quillet ends
     };
 
     Kind kind = Kind::InvalidArgument;
     QString message;
+    // NotSaved: the timer the call started or changed all the same.
+    QString timerId = {};
 };
 
 // The timer operations of the windows, for scripts: the running Quillet implements them, and a

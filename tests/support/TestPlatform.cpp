@@ -1,6 +1,8 @@
 #include "TestPlatform.h"
 
+#include "persistence/StoppedTimers.h"
 #include "platform/ObjectStore.h"
+#include "platform/Recoveries.h"
 
 QDateTime TestPlatform::defaultStart()
 {
@@ -28,12 +30,16 @@ TestPlatform::TestPlatform(const QDateTime& start)
 {
     ObjectStore::closeAll();
     ObjectStore::setDefaultConfiguration({ storePath(), {}, false });
+    StoppedTimers::setFile(m_storeDirectory.filePath(QStringLiteral("runtime/stopped-timers")));
+    Recoveries::reset();
     m_installed.emplace(services());
 }
 
 TestPlatform::~TestPlatform()
 {
     ObjectStore::closeAll();
+    StoppedTimers::setFile({});
+    Recoveries::reset();
     m_installed.reset();
 }
 

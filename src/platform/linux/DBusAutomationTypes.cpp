@@ -18,6 +18,7 @@ constexpr NamedKind errorNames[] = {
     { AutomationError::Kind::InvalidArgument, "com.Vendane.Quillet.Error.InvalidArgument" },
     { AutomationError::Kind::TooManyTimers, "com.Vendane.Quillet.Error.TooManyTimers" },
     { AutomationError::Kind::Unreachable, "com.Vendane.Quillet.Error.NotReady" },
+    { AutomationError::Kind::NotSaved, "com.Vendane.Quillet.Error.NotSaved" },
 };
 
 } // namespace

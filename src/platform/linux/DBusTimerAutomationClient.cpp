@@ -94,7 +94,7 @@ Expected<QDBusMessage, AutomationError> DBusTimerAutomationClient::call(
     if (kind == AutomationError::Kind::Unreachable)
         return unexpected(
             unreachable(tr("the running Quillet does not answer: %1").arg(reply.errorMessage())));
-    return unexpected(AutomationError { kind, reply.errorMessage() });
+    return unexpected(AutomationError { kind, reply.errorMessage(), reply.arguments().value(1).toString() });
 }
 
 Expected<QString, AutomationError> DBusTimerAutomationClient::callForId(

@@ -15,7 +15,11 @@ DBusTimersAdaptor::DBusTimersAdaptor(
 bool DBusTimersAdaptor::refuse(const AutomationError& error, const QDBusMessage& message)
 {
     message.setDelayedReply(true);
-    m_bus.send(message.createErrorReply(DBusAutomationTypes::errorName(error.kind), error.message));
+    QDBusMessage reply = message.createErrorReply(DBusAutomationTypes::errorName(error.kind), error.message);
+    // The timer that was started or changed all the same, after the message.
+    if (!error.timerId.isEmpty())
+        reply << error.timerId;
+    m_bus.send(reply);
     return false;
 }
 
