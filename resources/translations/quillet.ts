@@ -67,6 +67,16 @@
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quillet cannot open its store</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillet keeps its timers in %1, and it cannot open it: %2. Quillet ends now; it can start again once the store can be opened.</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppleScript</name>
@@ -766,17 +776,57 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There are some timers that didn&apos;t finished last time and are still valid, do you want to continue running them? (After 60 seconds the timers will start automatically)</source>
-        <comment>Alert - Window</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Yes</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 every %2</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 daily at %2</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These timers fell due while Quillet was not running, and did not run:</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed timers</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are some timers that did not finish last time and are still valid, do you want to continue running them? (After 60 seconds the timers will start automatically)</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>

@@ -67,6 +67,16 @@
         <comment>Alert - Window</comment>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Quillet cannot open its store</source>
+        <comment>Alert - Window</comment>
+        <translation>Quillet kann seinen Speicher nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Quillet keeps its timers in %1, and it cannot open it: %2. Quillet ends now; it can start again once the store can be opened.</source>
+        <comment>Alert - Window</comment>
+        <translation>Quillet bewahrt seine Timer in %1 auf und kann diese Datei nicht öffnen: %2. Quillet wird jetzt beendet; es kann wieder starten, sobald sich der Speicher öffnen lässt.</translation>
+    </message>
 </context>
 <context>
     <name>AppleScript</name>
@@ -789,11 +799,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>Timer wiederherstellen</translation>
     </message>
     <message>
-        <source>There are some timers that didn&apos;t finished last time and are still valid, do you want to continue running them? (After 60 seconds the timers will start automatically)</source>
-        <comment>Alert - Window</comment>
-        <translation>Einige Timer wurden beim letzten Mal nicht beendet und sind noch gültig. Möchten Sie sie weiterlaufen lassen? (Nach 60 Sekunden starten die Timer automatisch.)</translation>
-    </message>
-    <message>
         <source>No</source>
         <comment>Alert - Window</comment>
         <translation>Nein</translation>
@@ -802,6 +807,51 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Yes</source>
         <comment>Alert - Window</comment>
         <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <comment>Alert - Window</comment>
+        <translation>Unbekannte Aktion</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <comment>Alert - Window</comment>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>Alert - Window</comment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 every %2</source>
+        <comment>Alert - Window</comment>
+        <translation>%1 alle %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>Alert - Window</comment>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>%1 daily at %2</source>
+        <comment>Alert - Window</comment>
+        <translation>%1 täglich um %2</translation>
+    </message>
+    <message>
+        <source>These timers fell due while Quillet was not running, and did not run:</source>
+        <comment>Alert - Window</comment>
+        <translation>Diese Timer wurden fällig, während Quillet nicht lief, und wurden nicht ausgeführt:</translation>
+    </message>
+    <message>
+        <source>Missed timers</source>
+        <comment>Alert - Window</comment>
+        <translation>Verpasste Timer</translation>
+    </message>
+    <message>
+        <source>There are some timers that did not finish last time and are still valid, do you want to continue running them? (After 60 seconds the timers will start automatically)</source>
+        <comment>Alert - Window</comment>
+        <translation>Einige Timer wurden beim letzten Mal nicht beendet und sind noch gültig. Sollen sie weiterlaufen? (Nach 60 Sekunden starten die Timer automatisch)</translation>
     </message>
 </context>
 <context>

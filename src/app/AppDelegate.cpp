@@ -10,6 +10,7 @@
 #include "engine/SchedulerController.h"
 #include "persistence/RecordStore.h"
 #include "persistence/SchedulersModel.h"
+#include "persistence/StoppedTimers.h"
 #include "platform/Alerts.h"
 #include "platform/ApplicationInstance.h"
 #include "platform/Bundle.h"
@@ -17,8 +18,10 @@
 #include "platform/DefaultsKeys.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ObjectStore.h"
 #include "platform/Platform.h"
 #include "platform/PowerActions.h"
+#include "platform/Recoveries.h"
 #include "platform/RunLoop.h"
 #include "platform/UpdateClient.h"
 #include "platform/UserDefaults.h"
@@ -61,7 +64,10 @@ AppDelegate::AppDelegate(SchedulerController& registry, StatusBarMenu& statusBar
     , m_documents(std::make_unique<DocumentController>())
 { }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    Recoveries::setListener(nullptr);
+}
 
 bool AppDelegate::anyWindowVisible() const
 {
@@ -122,6 +128,11 @@ void AppDelegate::showPreferences()
 
 void AppDelegate::applicationWillFinishLaunching()
 {
+    // What was set aside to go on (a damaged store, its log, the settings file) is told once, on screen;
+    // what happened before this point was kept for it.
+    Recoveries::setListener([](const QString& text) {
+        Platform::notificationCenter().deliver({ QStringLiteral("Quillet"), text, {} });
+    });
     RecordStore::discardOnSchemaChange();
     Platform::applicationInstance().setRequestHandler([this](const QString& url) -> std::optional<QString> {
         if (url.isEmpty()) {
@@ -163,6 +174,9 @@ void AppDelegate::applicationDidFinishLaunching()
     auto model = SchedulersModel::make();
     if (!model) {
         Log::system(model.error().localizedDescription());
+        // Without its store Quillet keeps no timer: it says why and ends, from the event loop.
+        m_storeFailure = model.error();
+        Platform::runLoop().after(0, [this] { tellStoreFailure(); });
         return;
     }
     if (model->getAll().count() > 0) {
@@ -171,6 +185,11 @@ void AppDelegate::applicationDidFinishLaunching()
         Platform::runLoop().after(0, [this] { offerRestore(); });
         return;
     }
+    openFirstWindow();
+}
+
+void AppDelegate::openFirstWindow()
+{
     if (!m_opensFirstWindow)
         return;
     if (Platform::defaults().get(DefaultsKeys::alreadyLaunched)) {
@@ -180,17 +199,43 @@ void AppDelegate::applicationDidFinishLaunching()
     }
 }
 
+void AppDelegate::tellStoreFailure()
+{
+    AlertContent content;
+    content.style = AlertContent::Style::Critical;
+    content.messageText = tr("Quillet cannot open its store", "Alert - Window");
+    content.informativeText
+        = tr("Quillet keeps its timers in %1, and it cannot open it: %2. Quillet ends now; "
+             "it can start again once the store can be opened.",
+            "Alert - Window")
+              .arg(RecordStore::configuration().path,
+                  m_storeFailure->reason.isEmpty() ? m_storeFailure->message : m_storeFailure->reason);
+    m_tellsStoreFailure = true;
+    Platform::alerts().make(content)->runModal();
+    m_tellsStoreFailure = false;
+    Q_EMIT launchSettled();
+}
+
 void AppDelegate::offerRestore()
 {
+    // A timer the user stopped while its record could not be deleted is never offered: its delete is
+    // tried again first, and while the store refuses it, the session remembers the stop.
+    StoppedTimers::retryDeletes();
+    const QStringList stopped = StoppedTimers::ids();
+    bool shown = false;
     // Read again: a timer started meanwhile (over the bus) has a record of its own that is no offer.
     if (auto model = SchedulersModel::make()) {
         QList<SchedulerCache> records = model->getAll().toList();
-        records.removeIf(
-            [this](const SchedulerCache& record) { return m_registry->scheduler(record.id) != nullptr; });
+        records.removeIf([this, &stopped](const SchedulerCache& record) {
+            return m_registry->scheduler(record.id) != nullptr || stopped.contains(record.id);
+        });
         if (!records.isEmpty())
-            RestoreOffer::offer(records, *m_registry, m_windows);
+            shown = RestoreOffer::offer(records, *m_registry, m_windows);
     }
     m_offersRestore = false;
+    // Nothing restored and nothing shown: the start opens its first window as any start does.
+    if (!shown && m_registry->runningSchedulers().empty())
+        openFirstWindow();
     Q_EMIT launchSettled();
 }
 
@@ -272,6 +317,7 @@ bool AppDelegate::shouldKeepRunning() const
     // A power call still in flight may wait for the user's password, and a notification on its way
     // may say that the action was refused: ending now would drop them.
     return !m_registry->runningSchedulers().empty() || (m_statusBarMenu && m_statusBarMenu->statusMenuItem())
-        || anyWindowVisible() || m_offersRestore || Platform::powerActions().hasCallsInFlight()
+        || anyWindowVisible() || m_offersRestore || m_tellsStoreFailure
+        || Platform::powerActions().hasCallsInFlight()
         || Platform::notificationCenter().hasDeliveriesInFlight();
 }

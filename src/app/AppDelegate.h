@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/ObjectStore.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class DocumentController;
 class IntroWindowController;
@@ -66,6 +69,9 @@ public:
     bool anyWindowVisible() const;
     // Whether the restore offer is still to come or shows.
     bool offersRestore() const { return m_offersRestore; }
+    // Why Quillet cannot work: the store could not be opened at launch. The user was told (or is about
+    // to be), and the program ends with a status that says it failed.
+    const std::optional<StoreError>& storeFailure() const { return m_storeFailure; }
 
 Q_SIGNALS:
     // The launch's last step (the restore offer) is done: Quillet may have nothing left to do.
@@ -74,6 +80,8 @@ Q_SIGNALS:
 private:
     void reportOldTimers();
     void offerRestore();
+    void openFirstWindow();
+    void tellStoreFailure();
 
     SchedulerController* m_registry;
     QPointer<StatusBarMenu> m_statusBarMenu;
@@ -85,4 +93,6 @@ private:
     std::unique_ptr<ScriptWindow> m_managerWindow;
     bool m_opensFirstWindow = true;
     bool m_offersRestore = false;
+    bool m_tellsStoreFailure = false;
+    std::optional<StoreError> m_storeFailure;
 };

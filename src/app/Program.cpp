@@ -126,6 +126,11 @@ Program::~Program()
     Platform::notificationCenter().setDeliveriesSettledHandler(nullptr);
 }
 
+int Program::exitStatus() const
+{
+    return m_delegate.storeFailure() ? 1 : 0;
+}
+
 void Program::quitWhenIdleLater()
 {
     Platform::runLoop().after(0, [this] { quitWhenIdle(); });
@@ -134,5 +139,5 @@ void Program::quitWhenIdleLater()
 void Program::quitWhenIdle()
 {
     if (m_quitsWhenIdle && !m_delegate.shouldKeepRunning())
-        QApplication::quit();
+        QApplication::exit(exitStatus());
 }

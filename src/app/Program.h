@@ -37,6 +37,8 @@ public:
     SchedulerController& registry() { return m_registry; }
     TimerWindows& windows() { return m_windows; }
     AppDelegate& delegate() { return m_delegate; }
+    // 1 when Quillet could not work (its store cannot be opened), else 0.
+    int exitStatus() const;
     // Off: the program ends only when asked (the start-up probe's idle states).
     void setQuitsWhenIdle(bool quits) { m_quitsWhenIdle = quits; }
 

@@ -5,20 +5,61 @@
 #include "engine/SchedulerController.h"
 #include "engine/TimerSpec.h"
 #include "persistence/DayList.h"
+#include "persistence/RecordStore.h"
 #include "persistence/SchedulersModel.h"
 #include "persistence/ScriptsModel.h"
 #include "platform/Alerts.h"
+#include "platform/DateComponentsFormatter.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/RunLoop.h"
 #include "timerui/TimerWindows.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
 constexpr double automaticYesAfter = 60.0;
 constexpr int yesButton = 1;
+constexpr qsizetype listedAtMost = 10;
+
+QString actionName(const SchedulerCache& record)
+{
+    const std::optional<ActionsList> action = ActionsList::fromActionCode(record.action, record.idScript);
+    return action ? action->displayName()
+                  : QCoreApplication::translate("RestoreOffer", "Unknown action", "Alert - Window");
+}
+
+QString clockText(const QTime& time)
+{
+    return QLocale().toString(time, time.second() ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+}
+
+// One line a timer, up to ten, then how many more.
+QString listed(const QStringList& lines)
+{
+    QStringList shown = lines.mid(0, listedAtMost);
+    if (lines.size() > listedAtMost)
+        shown << QCoreApplication::translate("RestoreOffer", "and %1 more", "Alert - Window")
+                     .arg(lines.size() - listedAtMost);
+    return shown.join(QLatin1Char('\n'));
+}
+
+bool deleteRecords(const QList<SchedulerCache>& records)
+{
+    auto store = RecordStore::open();
+    Expected<void, StoreError> deleted = store ? Expected<void, StoreError>() : unexpected(store.error());
+    if (store) {
+        deleted = store->write([&](RecordWrite& write) {
+            for (const SchedulerCache& record : records)
+                write.remove(record);
+        });
+    }
+    if (!deleted)
+        Log::system(deleted.error().localizedDescription());
+    return bool(deleted);
+}
 
 bool deleteRecord(const SchedulerCache& record)
 {
@@ -62,7 +103,10 @@ TimerSpec RestoreOffer::specOf(const SchedulerCache& record)
     TimerSpec spec;
     spec.mode = timerModeFromRawValue(record.mode).value_or(TimerMode::Relative);
     spec.length = record.length;
-    spec.clockTime = record.executeAt.time();
+    // The time the user set; a postponed run's executeAt is not it. Records written before the clock
+    // time was kept have only executeAt.
+    const QTime set = QTime::fromString(record.clockTime, Qt::ISODateWithMs);
+    spec.clockTime = set.isValid() ? set : record.executeAt.time();
     spec.days = storedDays(record);
     return spec;
 }
@@ -79,20 +123,90 @@ std::optional<QDateTime> RestoreOffer::restoredExecuteAt(const SchedulerCache& r
     return ExecutionDate::next(spec, now, record.executeAt);
 }
 
-void RestoreOffer::offer(
+QString RestoreOffer::describe(const SchedulerCache& record, const QDateTime& now)
+{
+    const TimerSpec spec = specOf(record);
+    const QString action = actionName(record);
+    const std::optional<QDateTime> at = restoredExecuteAt(record, now);
+    switch (spec.mode) {
+    case TimerMode::Relative:
+        return QCoreApplication::translate("RestoreOffer", "%1 in %2", "Alert - Window")
+            .arg(action, DateComponentsFormatter::durationText(at ? now.secsTo(*at) : 0));
+    case TimerMode::Repeat:
+        return QCoreApplication::translate("RestoreOffer", "%1 every %2", "Alert - Window")
+            .arg(action, DateComponentsFormatter::durationText(record.length));
+    case TimerMode::Absolute:
+        return QCoreApplication::translate("RestoreOffer", "%1 at %2", "Alert - Window")
+            .arg(action, clockText(spec.clockTime.value_or(QTime())));
+    case TimerMode::Daily:
+        return QCoreApplication::translate("RestoreOffer", "%1 daily at %2", "Alert - Window")
+            .arg(action, clockText(spec.clockTime.value_or(QTime())));
+    }
+    return action;
+}
+
+QString RestoreOffer::describeMissed(const SchedulerCache& record)
+{
+    return QCoreApplication::translate("RestoreOffer", "%1 at %2", "Alert - Window")
+        .arg(actionName(record), QLocale().toString(record.executeAt, QLocale::ShortFormat));
+}
+
+RestoreOffer::Partition RestoreOffer::partition(const QList<SchedulerCache>& records, const QDateTime& now)
+{
+    Partition parts;
+    for (const SchedulerCache& record : records)
+        (restoredExecuteAt(record, now) ? parts.offered : parts.missed) << record;
+    return parts;
+}
+
+bool RestoreOffer::offer(
     const QList<SchedulerCache>& records, SchedulerController& registry, TimerWindows& windows)
 {
+    const QDateTime now = Platform::now();
+    const Partition parts = partition(records, now);
+    QStringList missedLines;
+    for (const SchedulerCache& record : parts.missed)
+        missedLines << describeMissed(record);
+    const QString missedText = missedLines.isEmpty()
+        ? QString()
+        : QCoreApplication::translate("RestoreOffer",
+              "These timers fell due while Quillet was not running, and did not run:", "Alert - Window")
+            + QLatin1Char('\n') + listed(missedLines);
+
+    if (parts.offered.isEmpty()) {
+        // Nothing to continue: the user still learns what was missed, and the start goes on as any does.
+        if (!parts.missed.isEmpty()) {
+            AlertContent content;
+            content.messageText
+                = QCoreApplication::translate("RestoreOffer", "Missed timers", "Alert - Window");
+            content.informativeText = missedText;
+            content.style = AlertContent::Style::Informational;
+            Log::out(QStringLiteral("Telling of %1 missed timers").arg(parts.missed.size()));
+            Platform::alerts().make(content)->runModal();
+            deleteRecords(parts.missed);
+        }
+        return false;
+    }
+
+    QStringList offeredLines;
+    for (const SchedulerCache& record : parts.offered)
+        offeredLines << describe(record, now);
     AlertContent content;
     content.messageText = QCoreApplication::translate("RestoreOffer", "Restore timers", "Alert - Window");
-    content.informativeText = QCoreApplication::translate("RestoreOffer",
-        "There are some timers that didn't finished last time and are still valid, do you want to continue "
-        "running them? (After 60 seconds the timers will start automatically)",
-        "Alert - Window");
+    content.informativeText
+        = QCoreApplication::translate("RestoreOffer",
+              "There are some timers that did not finish last time and are still valid, do you "
+              "want to continue running them? (After 60 seconds the timers will start "
+              "automatically)",
+              "Alert - Window")
+        + QStringLiteral("\n\n") + listed(offeredLines);
+    if (!missedText.isEmpty())
+        content.informativeText += QStringLiteral("\n\n") + missedText;
     content.style = AlertContent::Style::Informational;
     content.buttons = { QCoreApplication::translate("RestoreOffer", "No", "Alert - Window"),
         QCoreApplication::translate("RestoreOffer", "Yes", "Alert - Window") };
 
-    Log::out(QStringLiteral("Offering %1 unfinished timers for restoring").arg(records.size()));
+    Log::out(QStringLiteral("Offering %1 unfinished timers for restoring").arg(parts.offered.size()));
     const std::shared_ptr<Alert> alert = Platform::alerts().make(content);
     // Fires during the modal loop; cancelled the moment the alert is answered, and it can reach no
     // other alert.
@@ -106,13 +220,11 @@ void RestoreOffer::offer(
 
     if (response.returnCode == AlertResponse::firstButtonReturn + yesButton) {
         restore(records, registry, windows);
-        return;
+        return windows.anyVisible();
     }
-    for (const SchedulerCache& record : records) {
-        if (!deleteRecord(record))
-            return;
-    }
-    windows.newTimer();
+    if (deleteRecords(records))
+        windows.newTimer();
+    return windows.anyVisible();
 }
 
 void RestoreOffer::restore(

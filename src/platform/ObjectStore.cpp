@@ -349,6 +349,9 @@ Expected<void, StoreError> ObjectStore::openFile()
         if (code == SQLITE_OK) {
             sqlite3_extended_result_codes(m_db, 1);
             sqlite3_busy_timeout(m_db, 5000);
+            // A close before the check passed must not checkpoint the log into a damaged file and
+            // delete it: it goes aside with the file.
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             code = sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         }
         if (code == SQLITE_OK)
@@ -368,10 +371,12 @@ Expected<void, StoreError> ObjectStore::openFile()
             }
             sqlite3_finalize(check);
         }
-        if (code == SQLITE_OK && intact)
+        if (code == SQLITE_OK && intact) {
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
             return {};
+        }
 
-        const QString reason = m_db ? lastError() : QString::fromUtf8(sqlite3_errstr(code));
+        const QString reason = m_db ? lastReason() : QString::fromUtf8(sqlite3_errstr(code));
         closeDatabase();
         if (attempt > 0 || !(isUnreadableFile(code) || !intact))
             return unexpected(openError(path, reason));
@@ -415,7 +420,7 @@ Expected<void, StoreError> ObjectStore::prepareSchema(bool& discard)
 
     QString tableCount;
     if (!scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), tableCount))
-        return unexpected(openError(m_configuration.path, lastError()));
+        return unexpected(openError(m_configuration.path, lastReason()));
 
     if (tableCount.toInt() > 0) {
         QString stored;
@@ -461,7 +466,7 @@ Expected<void, StoreError> ObjectStore::prepareSchema(bool& discard)
                << QStringLiteral("COMMIT");
     for (const QString& sql : std::as_const(statements)) {
         if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const QString reason = lastError();
+            const QString reason = lastReason();
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
             return unexpected(openError(m_configuration.path, reason));
         }
@@ -514,7 +519,7 @@ Expected<bool, StoreError> ObjectStore::addLaterFields(const QString& stored)
                << QStringLiteral("COMMIT");
     for (const QString& sql : std::as_const(statements)) {
         if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const QString reason = lastError();
+            const QString reason = lastReason();
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
             return unexpected(openError(m_configuration.path, reason));
         }
@@ -729,12 +734,12 @@ qint64 WriteTransaction::add(const QString& type, const QList<QVariant>& values)
             .arg(quoted(type), columns.join(QLatin1String(", ")), parameters.join(QLatin1String(", "))));
     StatementUse use { insert };
     if (!insert) {
-        fail(m_store.lastError());
+        fail(m_store.lastReason());
         return 0;
     }
     for (int i = 0; i < record.fields.size(); ++i) {
         if (!m_store.bindValue(insert, i + 1, record.fields[i].type, values[i])) {
-            fail(m_store.lastError());
+            fail(m_store.lastReason());
             return 0;
         }
     }
@@ -751,7 +756,7 @@ void WriteTransaction::remove(const QString& type, qint64 rowId)
         = m_store.statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoted(type)));
     StatementUse use { statement };
     if (!statement || sqlite3_bind_int64(statement, 1, rowId) != SQLITE_OK) {
-        fail(m_store.lastError());
+        fail(m_store.lastReason());
         return;
     }
     run(statement);
@@ -765,7 +770,7 @@ void WriteTransaction::removeAll(const QString& type, const std::optional<Predic
         QStringLiteral("DELETE FROM %1%2").arg(quoted(type), m_store.whereClause(type, predicate)));
     StatementUse use { statement };
     if (!statement || !m_store.bindPredicate(statement, type, predicate, 1)) {
-        fail(m_store.lastError());
+        fail(m_store.lastReason());
         return;
     }
     run(statement);
@@ -786,7 +791,7 @@ void WriteTransaction::set(const QString& type, qint64 rowId, const QString& fie
     StatementUse use { statement };
     if (!statement || !m_store.bindValue(statement, 1, record.fields[index].type, value)
         || sqlite3_bind_int64(statement, 2, rowId) != SQLITE_OK) {
-        fail(m_store.lastError());
+        fail(m_store.lastReason());
         return;
     }
     run(statement);

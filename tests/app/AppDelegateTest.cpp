@@ -1,8 +1,11 @@
 #include "AppFixture.h"
+#include "StoreFault.h"
 #include "app/Program.h"
+#include "app/RestoreOffer.h"
 #include "app/RestoreViewController.h"
 #include "app/TimerAutomationHandler.h"
 #include "engine/Scheduler.h"
+#include "persistence/StoppedTimers.h"
 #include "scripts/Document.h"
 #include "scripts/DocumentController.h"
 #include "scripts/ScriptEditorViewController.h"
@@ -11,6 +14,7 @@
 #include "scripts/ScriptsUi.h"
 #include "timerui/SchedulerWindowController.h"
 
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -199,6 +203,77 @@ TEST_F(AppDelegateTest, ANewTimerWindowAskedFromOutsideIsRefusedAt1000Timers)
     ASSERT_TRUE(refusal);
     EXPECT_TRUE(refusal->contains(QLatin1String("1000 timers"))) << qPrintable(*refusal);
     EXPECT_EQ(registry.schedulers().size(), 1000u);
+}
+
+// Timers that fell due while Quillet was not running are told by name and time, once: their records go,
+// and the start goes on to its first window.
+TEST_F(AppDelegateTest, MissedTimersAreToldAndTheFirstWindowOpens)
+{
+    platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    const SchedulerCache missed = addRecord(2, platform.now().addSecs(-3600), 0, {}, 0);
+    launch();
+    ASSERT_EQ(platform.alerts->shown.size(), 1u);
+    EXPECT_EQ(platform.alerts->shown[0].messageText, QStringLiteral("Missed timers"));
+    EXPECT_THAT(platform.alerts->shown[0].informativeText.toStdString(),
+        testing::HasSubstr(RestoreOffer::describeMissed(missed).toStdString()));
+    EXPECT_EQ(cacheRecordCount(), 0);
+    EXPECT_EQ(visibleTimerWindows(), 1);
+    EXPECT_TRUE(registry.runningSchedulers().empty());
+}
+
+// A timer stopped while its record could not be deleted never comes back: the delete is tried again
+// before the offer, and while the store still refuses it, the stop is remembered.
+TEST_F(AppDelegateTest, AStoppedTimerWhoseRecordStayedIsNeverOffered)
+{
+    platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    for (const bool writable : { true, false }) {
+        SCOPED_TRACE(writable ? "writable store" : "store refusing writes");
+        const SchedulerCache stopped = addRecord(1, platform.now().addSecs(600), 0, {}, 1);
+        StoppedTimers::remember(stopped.id);
+        {
+            std::optional<ScopedStoreFault> fault;
+            if (!writable)
+                fault.emplace(ScopedStoreFault::Kind::Write);
+            launch();
+        }
+        EXPECT_TRUE(platform.alerts->shown.empty());
+        EXPECT_TRUE(registry.runningSchedulers().empty());
+        EXPECT_EQ(cacheRecordCount(), writable ? 0 : 1);
+        EXPECT_EQ(StoppedTimers::contains(stopped.id), !writable);
+    }
+}
+
+// Without its store Quillet keeps no timer: it says what failed and where, opens nothing, and the
+// program ends with a status that says so.
+TEST_F(AppDelegateTest, AStoreThatCannotBeOpenedIsToldAndQuilletEnds)
+{
+    platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    ScopedStoreFault fault(ScopedStoreFault::Kind::Open);
+    launch();
+    ASSERT_EQ(platform.alerts->shown.size(), 1u);
+    EXPECT_EQ(platform.alerts->shown[0].style, AlertContent::Style::Critical);
+    EXPECT_THAT(platform.alerts->shown[0].informativeText.toStdString(),
+        testing::HasSubstr(RecordStore::configuration().path.toStdString()));
+    EXPECT_TRUE(delegate.storeFailure());
+    EXPECT_EQ(visibleTimerWindows(), 0);
+    EXPECT_FALSE(delegate.shouldKeepRunning());
+}
+
+// What the launch set aside (here a damaged store) is told once on screen, with where the copy is.
+TEST_F(AppDelegateTest, ADamagedStoreMovedAsideIsToldWithItsCopy)
+{
+    platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    ObjectStore::closeAll();
+    QFile file(RecordStore::configuration().path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("not a store").repeated(500));
+    file.close();
+    launch();
+    ASSERT_EQ(platform.notifications->delivered.size(), 1u);
+    const QString body = platform.notifications->delivered[0].second.informativeText;
+    EXPECT_THAT(body.toStdString(),
+        testing::HasSubstr((RecordStore::configuration().path + ".corrupt-").toStdString()));
+    EXPECT_EQ(visibleTimerWindows(), 1);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/Scheduler.h"
 #include "persistence/ScriptsModel.h"
 
+#include <QLocale>
+
 #include <gmock/gmock.h>
 
 using testing::IsEmpty;
@@ -180,6 +182,49 @@ TEST_F(RestoreOfferTest, AnAnswerEndsTheAutomaticYes)
     });
     EXPECT_EQ(Platform::alerts().make({})->runModal().returnCode, No);
     EXPECT_TRUE(registry.runningSchedulers().empty());
+}
+
+// The offer names what it would continue, the timers missed meanwhile with the time they were due, and
+// a long list ends in how many more there are.
+TEST_F(RestoreOfferTest, TheOfferNamesEachTimerAndTheMissedOnes)
+{
+    addRecord(2, QDateTime(platform.now().date(), QTime(23, 0)), 0, {}, 0); // Shutdown at 23:00
+    addRecord(1, platform.now().addSecs(4800)); // Sleep in 01:20:00
+    addRecord(3, platform.now().addSecs(300), 600, {}, 1); // Restart every 00:10:00
+    addRecord(1, QDateTime(QDate(2026, 12, 6), QTime(22, 30)), 0, {}, 3); // missed on Sunday
+    for (int i = 0; i < 9; ++i)
+        addRecord(1, platform.now().addSecs(60 * (i + 1)));
+    platform.alerts->respond(AlertResponse { No });
+    RestoreOffer::offer(allRecords(), registry, windows);
+
+    const QString text = platform.alerts->shown.at(0).informativeText;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Shutdown at 23:00"))) << qPrintable(text);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Sleep in 01:20:00"))) << qPrintable(text);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Restart every 00:10:00"))) << qPrintable(text);
+    // Twelve to continue: ten of them, then the rest counted.
+    EXPECT_TRUE(lines.contains(QStringLiteral("and 2 more"))) << qPrintable(text);
+    EXPECT_EQ(lines.count(QStringLiteral("Sleep in 00:09:00")), 0) << qPrintable(text);
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("Log Out at %1")
+            .arg(QLocale().toString(QDateTime(QDate(2026, 12, 6), QTime(22, 30)), QLocale::ShortFormat))))
+        << qPrintable(text);
+}
+
+// A Daily timer postponed before Quillet ended comes back at the clock time the user set, not the
+// postponed one; a record written before the clock time was kept falls back to its run's time.
+TEST_F(RestoreOfferTest, ARestoredDailyTimerKeepsTheClockTimeTheUserSet)
+{
+    SchedulerCache record;
+    record.mode = 4;
+    record.days = QStringLiteral("2;3");
+    record.executeAt = QDateTime(platform.now().date(), QTime(12, 40)); // 12:30 postponed by ten minutes
+    record.clockTime = QStringLiteral("12:30:00");
+    EXPECT_EQ(RestoreOffer::restoredExecuteAt(record, platform.now().addSecs(3600)),
+        QDateTime(QDate(2026, 12, 8), QTime(12, 30)));
+    record.clockTime.clear();
+    EXPECT_EQ(RestoreOffer::restoredExecuteAt(record, platform.now().addSecs(3600)),
+        QDateTime(QDate(2026, 12, 8), QTime(12, 40)));
 }
 
 } // namespace

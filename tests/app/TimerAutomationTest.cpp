@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "FakeServices.h"
+#include "StoreFault.h"
 #include "app/TimerAutomationHandler.h"
 #include "engine/Scheduler.h"
 #include "persistence/PrefabModels.h"
@@ -509,6 +510,32 @@ TEST_F(TimerAutomationTest, ARefusedPresetLeavesNoTimer)
         QStringLiteral("com.Vendane.Quillet.Error.InvalidAction"));
     EXPECT_TRUE(registry.schedulers().empty());
     EXPECT_EQ(cacheRecordCount(), 0);
+}
+
+// A change the store cannot keep is still made, and the answer says so: the error NotSaved, the reason,
+// and the timer's id after the message for a caller that needs it to stop the timer.
+TEST_F(TimerAutomationTest, AChangeTheStoreCannotKeepIsMadeAndTheAnswerSaysItIsNotSaved)
+{
+    ASSERT_TRUE(ready);
+    ASSERT_TRUE(RecordStore::open()); // made before the disk filled up
+    ScopedStoreFault fault(ScopedStoreFault::Kind::Full);
+    const QDBusMessage started = call(QStringLiteral("Start"),
+        { QStringLiteral("Relative"), QStringLiteral("Restart"), QStringLiteral("3h"), QStringList() });
+    ASSERT_EQ(started.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(started.errorName(), QStringLiteral("com.Vendane.Quillet.Error.NotSaved"));
+    EXPECT_TRUE(started.errorMessage().contains(QStringLiteral("the disk is full")))
+        << qPrintable(started.errorMessage());
+    const QString id = started.arguments().value(1).toString();
+    ASSERT_TRUE(registry.schedulers().contains(id));
+    EXPECT_TRUE(registry.schedulers().at(id)->isRunning());
+
+    const QDBusMessage postponed = call(QStringLiteral("Postpone"), { id, 60.0 });
+    EXPECT_EQ(postponed.errorName(), QStringLiteral("com.Vendane.Quillet.Error.NotSaved"));
+    EXPECT_EQ(postponed.arguments().value(1).toString(), id);
+    EXPECT_EQ(*registry.schedulers().at(id)->executeAt(), platform.now().addSecs(3 * 3600 + 60));
+    // It never had a record: nothing is left to bring it back, and the stop is no failure.
+    EXPECT_EQ(call(QStringLiteral("Stop"), { id }).type(), QDBusMessage::ReplyMessage);
+    EXPECT_FALSE(registry.schedulers().contains(id));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "StoreFault.h"
 #include "engine/UserNotification.h"
 #include "persistence/DayList.h"
+#include "persistence/StoppedTimers.h"
 
 #include <gmock/gmock.h>
 
@@ -196,6 +197,55 @@ TEST_F(SchedulerTest, EachRunReplacesTheRecordInOneTransaction)
         timer->stopWithUser(true);
         EXPECT_TRUE(cacheRecords().isEmpty());
     }
+}
+
+// A full disk: the timer runs all the same, and the user learns it is not saved, at most once a minute.
+// A stop whose record stays is remembered for the session, until the timer's record is written anew.
+TEST_F(SchedulerTest, AFullDiskIsToldAtMostOnceAMinuteAndAStopThatStayedIsRemembered)
+{
+    std::shared_ptr<Scheduler> saved = startCountdown(TimerMode::Relative, 3600);
+    {
+        ScopedStoreFault fault(ScopedStoreFault::Kind::Full);
+        std::shared_ptr<Scheduler> timer = startCountdown(TimerMode::Relative, 600);
+        EXPECT_TRUE(timer->isRunning());
+        ASSERT_TRUE(timer->unsaved());
+        EXPECT_EQ(timer->unsaved()->reason, QStringLiteral("the disk is full"));
+        ASSERT_EQ(platform.notifications->delivered.size(), 1u);
+        EXPECT_EQ(platform.notifications->delivered[0].second.informativeText,
+            QStringLiteral("Quillet could not save its timers: the disk is full"));
+
+        platform.advance(59);
+        startCountdown(TimerMode::Relative, 900);
+        saved->stopWithUser(true);
+        EXPECT_EQ(platform.notifications->delivered.size(), 1u);
+        EXPECT_TRUE(StoppedTimers::contains(saved->id()));
+        ASSERT_TRUE(saved->unsaved());
+        platform.advance(1);
+        startCountdown(TimerMode::Relative, 900);
+        EXPECT_EQ(platform.notifications->delivered.size(), 2u);
+    }
+    // Only the record written before the disk filled up, of the timer since stopped.
+    const QList<SchedulerCache> records = cacheRecords();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].id, saved->id());
+
+    ASSERT_TRUE(saved->start(countdownSpec(TimerMode::Relative, 60)));
+    EXPECT_FALSE(saved->unsaved());
+    EXPECT_FALSE(StoppedTimers::contains(saved->id()));
+    saved->stopWithUser(true);
+    EXPECT_TRUE(cacheRecords().isEmpty());
+    EXPECT_FALSE(StoppedTimers::contains(saved->id()));
+}
+
+// The clock time the user set is kept apart from the run's time, which a postponement moves.
+TEST_F(SchedulerTest, TheRecordKeepsTheClockTimeThroughAPostponement)
+{
+    auto timer = startTimer(registry, clockSpec(TimerMode::Daily, QTime(12, 15)));
+    timer->postpone(600);
+    const QList<SchedulerCache> records = cacheRecords();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].executeAt, QDateTime(platform.now().date(), QTime(12, 25)));
+    EXPECT_EQ(records[0].clockTime, QStringLiteral("12:15:00"));
 }
 
 } // namespace

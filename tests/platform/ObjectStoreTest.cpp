@@ -2,6 +2,7 @@
 
 #include "StoreFault.h"
 #include "TestPlatform.h"
+#include "platform/Recoveries.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,8 +242,11 @@ TEST_F(ObjectStoreTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty)
         return file.read(4096 + 100); // the first page and a bit: a truncated database
     }();
 
+    QStringList told;
+    Recoveries::setListener([&told](const QString& text) { told << text; });
     for (const QByteArray& content : { garbage, header }) {
         ObjectStore::closeAll();
+        told.clear();
         for (const QString& name :
             QDir(QFileInfo(platform.storePath()).absolutePath()).entryList(QDir::Files))
             QFile::remove(QFileInfo(platform.storePath()).absolutePath() + QLatin1Char('/') + name);
@@ -250,21 +254,97 @@ TEST_F(ObjectStoreTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
+        QFile log(platform.storePath() + QStringLiteral("-wal"));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write("the log of a damaged store");
+        log.close();
 
         auto store = open();
         ASSERT_TRUE(store);
         EXPECT_EQ(store->count(notes), 0);
         addNote(*store, QStringLiteral("2"), QStringLiteral("after"));
 
-        const QStringList aside = QDir(QFileInfo(platform.storePath()).absolutePath())
-                                      .entryList({ QStringLiteral("default.sqlite.corrupt-*") }, QDir::Files);
+        QStringList aside = QDir(QFileInfo(platform.storePath()).absolutePath())
+                                .entryList({ QStringLiteral("default.sqlite.corrupt-*") }, QDir::Files);
+        aside.removeIf([](const QString& name) { return name.endsWith(QLatin1String("-wal")); });
         ASSERT_EQ(aside.size(), 1);
         QFile kept(QFileInfo(platform.storePath()).absolutePath() + QLatin1Char('/') + aside.first());
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), content);
+        // Its log goes with it: the records in it belong to that copy.
+        QFile keptLog(kept.fileName() + QStringLiteral("-wal"));
+        ASSERT_TRUE(keptLog.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptLog.readAll(), QByteArray("the log of a damaged store"));
         ASSERT_FALSE(platform.log->system.isEmpty());
         EXPECT_THAT(platform.log->system.last().toStdString(), HasSubstr("moved to"));
+        EXPECT_THAT(told,
+            testing::Contains(testing::ResultOf([](const QString& text) { return text.toStdString(); },
+                HasSubstr(kept.fileName().toStdString()))));
     }
+}
+
+// SQLite leaves out a log whose header or first frame fails its checksum, and deletes it at the next
+// checkpoint: a copy is kept and the user told. A sound log, as a kill leaves it, is read and not copied.
+TEST_F(ObjectStoreTest, AnUnreadableLogIsCopiedAsideAndASoundOneIsRead)
+{
+    QStringList told;
+    Recoveries::setListener([&told](const QString& text) { told << text; });
+    const QString folder = QFileInfo(platform.storePath()).absolutePath();
+    const QString logPath = platform.storePath() + QStringLiteral("-wal");
+    addNote(*open(), QStringLiteral("1"), QStringLiteral("kept"));
+    ObjectStore::closeAll();
+
+    // A log left behind by a connection that never checkpointed, as a kill leaves it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(platform.storePath()).constData(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                  "INSERT INTO Notes (id, name, count, length, at) SELECT '2', 'in the log', 0, 0, at "
+                  "FROM Notes LIMIT 1",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    ASSERT_GT(QFileInfo(logPath).size(), 0);
+    EXPECT_THAT(names(*open()), ElementsAre(QStringLiteral("kept"), QStringLiteral("in the log")));
+    EXPECT_THAT(told, testing::IsEmpty());
+    EXPECT_THAT(QDir(folder).entryList({ QStringLiteral("*corrupt*") }, QDir::Files), testing::IsEmpty());
+
+    ObjectStore::closeAll();
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    const QByteArray garbage = QByteArray("not a log").repeated(1000);
+    log.write(garbage);
+    log.close();
+    EXPECT_THAT(names(*open()), ElementsAre(QStringLiteral("kept"), QStringLiteral("in the log")));
+    const QStringList aside
+        = QDir(folder).entryList({ QStringLiteral("default.sqlite-wal.corrupt-*") }, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(folder + QLatin1Char('/') + aside.first());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbage);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_THAT(told[0].toStdString(), HasSubstr(kept.fileName().toStdString()));
+}
+
+// A full disk is said as such, for the notification and the command line's answer.
+TEST_F(ObjectStoreTest, AFullDiskIsAWriteErrorThatSaysSo)
+{
+    addNote(*open(), QStringLiteral("1"), QStringLiteral("before"));
+    {
+        ScopedStoreFault fault(ScopedStoreFault::Kind::Full);
+        auto store = open();
+        ASSERT_TRUE(store);
+        EXPECT_THAT(names(*store), ElementsAre(QStringLiteral("before")));
+        auto written = store->write([](WriteTransaction& write) {
+            for (int i = 0; i < 200; ++i)
+                write.add(notes, { QString::number(i), QStringLiteral("lost"), 0, 0.0, QDateTime() });
+        });
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error().code, StoreError::Code::WriteFailed);
+        EXPECT_EQ(written.error().reason, QStringLiteral("the disk is full"));
+    }
+    EXPECT_THAT(names(*open()), ElementsAre(QStringLiteral("before")));
 }
 
 TEST_F(ObjectStoreTest, DirectoryInPlaceOfTheFileIsAClearError)
