@@ -148,33 +148,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: quillet [COMMAND]
-Without a command Quillet starts, or shows the running one.
-
-Timers (Quillet is started without a window when it does not run):
-  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
-  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
-  quillet ACTION every LENGTH         again and again, every LENGTH
-  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
-                                      weekend; every day when left out)
-  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
-
-  quillet list [--json]               the timers: id, action, mode, time left
-  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
-  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
-  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
-
-Options:
-  --background    starts Quillet without a window
-  -h, --help      shows this text
-  -v, --version   shows Quillet&apos;s version
-
-A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
-goes to standard error), 2 usage error.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Try &apos;quillet --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -264,6 +237,35 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>script %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillet [COMMAND]
+Without a command Quillet starts, or shows the running one.
+
+Timers (Quillet is started without a window when it does not run):
+  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
+  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
+  quillet ACTION every LENGTH         again and again, every LENGTH
+  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
+                                      weekend; every day when left out)
+  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
+
+  quillet list [--json]               the timers: id, action, mode, time left
+  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
+  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
+  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
+
+Options:
+  --background    starts Quillet without a window
+  --new-timer MODE  opens a new timer window of MODE (relative, repeat, absolute, daily)
+  -h, --help      shows this text
+  -v, --version   shows Quillet&apos;s version
+
+A started timer&apos;s id goes to standard output, also when it runs but could not be saved.
+Exit status: 0 done, 1 refused or not saved (the reason goes to standard error), 2 usage
+error.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -765,6 +767,18 @@ goes to standard error), 2 usage error.
     <name>Program</name>
     <message>
         <source>Quillet is running but does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--new-timer wants a mode (relative, repeat, absolute or daily), not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -148,56 +148,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: quillet [COMMAND]
-Without a command Quillet starts, or shows the running one.
-
-Timers (Quillet is started without a window when it does not run):
-  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
-  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
-  quillet ACTION every LENGTH         again and again, every LENGTH
-  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
-                                      weekend; every day when left out)
-  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
-
-  quillet list [--json]               the timers: id, action, mode, time left
-  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
-  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
-  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
-
-Options:
-  --background    starts Quillet without a window
-  -h, --help      shows this text
-  -v, --version   shows Quillet&apos;s version
-
-A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
-goes to standard error), 2 usage error.
-</source>
-        <translation>Aufruf: quillet [BEFEHL]
-Ohne Befehl startet Quillet oder zeigt das laufende Quillet.
-
-Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
-  quillet AKTION in DAUER             einmal, nach DAUER (90, 45m, 1h30m, 01:30:00)
-  quillet AKTION at ZEIT              einmal, zur Uhrzeit ZEIT (23:00, 23:00:00)
-  quillet AKTION every DAUER          immer wieder, alle DAUER
-  quillet AKTION daily ZEIT [TAGE]    um ZEIT an TAGE (mon,tue, mon-fri, weekdays,
-                                      weekend; ohne Angabe jeden Tag)
-  AKTION ist sleep, shutdown, restart, logout oder run SKRIPT (eine Datei des Skriptordners)
-
-  quillet list [--json]               die Timer: Kennung, Aktion, Modus, Restzeit
-  quillet stop KENNUNG|all            stoppt einen laufenden Timer (KENNUNG oder ihr Anfang) oder alle
-  quillet postpone KENNUNG DAUER      verschiebt die Ausführung eines laufenden Timers um DAUER
-  quillet preset [NAME]               startet eine Vorlage nach Name oder Kennung; ohne NAME eine Liste
-
-Optionen:
-  --background    startet Quillet ohne Fenster
-  -h, --help      zeigt diesen Text
-  -v, --version   zeigt die Version von Quillet
-
-Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert: 0 erledigt,
-1 abgelehnt (der Grund geht an die Standardfehlerausgabe), 2 Aufruffehler.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;quillet --help&apos;.</source>
         <translation>Siehe „quillet --help“.</translation>
     </message>
@@ -288,6 +238,60 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>script %1</source>
         <translation>Skript %1</translation>
+    </message>
+    <message>
+        <source>Usage: quillet [COMMAND]
+Without a command Quillet starts, or shows the running one.
+
+Timers (Quillet is started without a window when it does not run):
+  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
+  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
+  quillet ACTION every LENGTH         again and again, every LENGTH
+  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
+                                      weekend; every day when left out)
+  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
+
+  quillet list [--json]               the timers: id, action, mode, time left
+  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
+  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
+  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
+
+Options:
+  --background    starts Quillet without a window
+  --new-timer MODE  opens a new timer window of MODE (relative, repeat, absolute, daily)
+  -h, --help      shows this text
+  -v, --version   shows Quillet&apos;s version
+
+A started timer&apos;s id goes to standard output, also when it runs but could not be saved.
+Exit status: 0 done, 1 refused or not saved (the reason goes to standard error), 2 usage
+error.
+</source>
+        <translation>Aufruf: quillet [BEFEHL]
+Ohne Befehl startet Quillet oder zeigt das laufende Quillet.
+
+Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
+  quillet AKTION in DAUER             einmal, nach DAUER (90, 45m, 1h30m, 01:30:00)
+  quillet AKTION at ZEIT              einmal, zur Uhrzeit ZEIT (23:00, 23:00:00)
+  quillet AKTION every DAUER          immer wieder, alle DAUER
+  quillet AKTION daily ZEIT [TAGE]    um ZEIT an TAGE (mon,tue, mon-fri, weekdays,
+                                      weekend; ohne Angabe jeden Tag)
+  AKTION ist sleep, shutdown, restart, logout oder run SKRIPT (eine Datei des Skriptordners)
+
+  quillet list [--json]               die Timer: Kennung, Aktion, Modus, Restzeit
+  quillet stop KENNUNG|all            stoppt einen laufenden Timer (KENNUNG oder ihr Anfang) oder alle
+  quillet postpone KENNUNG DAUER      verschiebt die Ausführung eines laufenden Timers um DAUER
+  quillet preset [NAME]               startet eine Vorlage nach Name oder Kennung; ohne NAME eine Liste
+
+Optionen:
+  --background    startet Quillet ohne Fenster
+  --new-timer MODUS  öffnet ein neues Timerfenster im MODUS (relative, repeat, absolute, daily)
+  -h, --help      zeigt diesen Text
+  -v, --version   zeigt die Version von Quillet
+
+Die Kennung eines gestarteten Timers geht an die Standardausgabe, auch wenn er läuft, aber nicht
+gesichert werden konnte. Rückgabewert: 0 erledigt, 1 abgelehnt oder nicht gesichert (der Grund geht
+an die Standardfehlerausgabe), 2 Aufruffehler.
+</translation>
     </message>
 </context>
 <context>
@@ -789,6 +793,18 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>Quillet is running but does not answer.</source>
         <translation>Quillet läuft, antwortet aber nicht.</translation>
+    </message>
+    <message>
+        <source>--new-timer wants a mode (relative, repeat, absolute or daily), not &quot;%1&quot;</source>
+        <translation>--new-timer erwartet einen Modus (relative, repeat, absolute oder daily), nicht „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
     </message>
 </context>
 <context>

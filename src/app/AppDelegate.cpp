@@ -258,8 +258,19 @@ void AppDelegate::reportOldTimers()
 
 bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
 {
-    if (hasVisibleWindows)
+    if (hasVisibleWindows) {
+        // A start must show something: windows minimised, behind others or on another workspace come
+        // forward.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || window->windowType() == Qt::Popup
+                || window->windowType() == Qt::ToolTip)
+                continue;
+            window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+            window->raise();
+            window->activateWindow();
+        }
         return false;
+    }
     if (RestoreWindowController* window = restoreWindowController())
         window->showWindow();
     return true;

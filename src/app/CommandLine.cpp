@@ -80,11 +80,13 @@ QString CommandLine::usage()
               "\n"
               "Options:\n"
               "  --background    starts Quillet without a window\n"
+              "  --new-timer MODE  opens a new timer window of MODE (relative, repeat, absolute, daily)\n"
               "  -h, --help      shows this text\n"
               "  -v, --version   shows Quillet's version\n"
               "\n"
-              "A started timer's id goes to standard output. Exit status: 0 done, 1 refused (the reason\n"
-              "goes to standard error), 2 usage error.\n");
+              "A started timer's id goes to standard output, also when it runs but could not be saved.\n"
+              "Exit status: 0 done, 1 refused or not saved (the reason goes to standard error), 2 usage\n"
+              "error.\n");
 }
 
 int CommandLine::refused(const QString& reason)

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/AppUi.h"
+#include "persistence/TimerMode.h"
 #include "platform/ApplicationInstance.h"
 #include "platform/Bundle.h"
 #include "platform/Log.h"
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -56,6 +58,39 @@ QString Program::newTimerMode(const QStringList& arguments)
     return at > 0 ? arguments.value(at + 1) : QString();
 }
 
+std::optional<QString> Program::usageError(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--background") || argument.startsWith(QLatin1String("quillet:")))
+            continue;
+        if (argument == QLatin1String("--new-timer")) {
+            const QString mode = arguments.value(++i);
+            const bool known = std::any_of(std::begin(allTimerModes), std::end(allTimerModes),
+                [&mode](TimerMode each) { return timerModeCaseName(each).toLower() == mode; });
+            if (!known)
+                return QCoreApplication::translate(
+                    "Program", "--new-timer wants a mode (relative, repeat, absolute or daily), not \"%1\"")
+                    .arg(mode.left(200));
+            continue;
+        }
+        if (argument.startsWith(QLatin1Char('-')))
+            return QCoreApplication::translate("Program", "unknown option %1").arg(argument.left(200));
+        return QCoreApplication::translate("Program", "unexpected argument %1").arg(argument.left(200));
+    }
+    return std::nullopt;
+}
+
+QString Program::linkArgument(const QStringList& arguments)
+{
+    QString url;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1String("quillet:")))
+            url = argument;
+    }
+    return url;
+}
+
 std::optional<int> Program::handOverToRunningInstance(const QStringList& arguments)
 {
     ApplicationInstance& instance = Platform::applicationInstance();
@@ -64,11 +99,7 @@ std::optional<int> Program::handOverToRunningInstance(const QStringList& argumen
     // The command line found the instance there already: nothing to show.
     if (arguments.contains(QStringLiteral("--background")))
         return 0;
-    QString url;
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument.startsWith(QLatin1String("quillet:")))
-            url = argument;
-    }
+    QString url = linkArgument(arguments);
     if (const QString mode = newTimerMode(arguments); !mode.isEmpty())
         url = QStringLiteral("quillet:new-timer?mode=") + mode;
     if (auto handed = instance.handOver(url); !handed) {

@@ -28,6 +28,11 @@ public:
     // The mode of `--new-timer MODE` (relative, repeat, absolute, daily), the desktop entry's actions;
     // empty without one.
     static QString newTimerMode(const QStringList& arguments);
+    // What is wrong with the start's own arguments (`--background`, `--new-timer MODE`, `quillet:`
+    // links), in words; nothing when they are all of those.
+    static std::optional<QString> usageError(const QStringList& arguments);
+    // The last `quillet:` link among the arguments (a script to open, a new timer window); empty without one.
+    static QString linkArgument(const QStringList& arguments);
 
     // Runs the launch sequence. In the background (`--background`, as the command line starts it) no
     // first window opens, and the program waits a while for the call that it was started for.

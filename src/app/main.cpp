@@ -39,14 +39,23 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     Program::describeApplication();
     ScopedPlatform platform(LinuxPlatform::services());
+    if (const std::optional<QString> wrong = Program::usageError(QApplication::arguments())) {
+        std::fprintf(stderr, "quillet: %s\n%s\n", qPrintable(*wrong),
+            qPrintable(QCoreApplication::translate("CommandLine", "Try 'quillet --help'.")));
+        return CommandLine::Usage;
+    }
     if (const std::optional<int> status = Program::handOverToRunningInstance(QApplication::arguments()))
         return *status;
-    // The desktop entry's actions ask for a window of one mode instead of the plain first window.
+    // The desktop entry's actions ask for a window of one mode instead of the plain first window, and a
+    // link for the window it names.
     const QString newTimer = Program::newTimerMode(QApplication::arguments());
-    Program program(
-        QApplication::arguments().contains(QStringLiteral("--background")) || !newTimer.isEmpty());
+    const QString link = Program::linkArgument(QApplication::arguments());
+    Program program(QApplication::arguments().contains(QStringLiteral("--background")) || !newTimer.isEmpty()
+        || !link.isEmpty());
     if (!newTimer.isEmpty())
         program.delegate().openNewTimerWindowOfMode(newTimer);
+    else if (!link.isEmpty())
+        program.delegate().handleExternalURL(link);
     // Where this start looks for its companions: an installed copy must find them beside itself.
     const auto found = [](const QString& path) {
         return QFileInfo(path).isExecutable() ? path : QStringLiteral("missing");

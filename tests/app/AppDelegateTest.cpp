@@ -122,6 +122,23 @@ TEST_F(AppDelegateTest, ReopenShowsTheRunningTimersOnlyWhenNoWindowIsVisible)
     EXPECT_FALSE(delegate.anyWindowVisible());
 }
 
+// A later start always shows something: a minimised window comes forward.
+TEST_F(AppDelegateTest, ReopenBringsAMinimisedWindowForward)
+{
+    platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    launch();
+    QWidget* window = nullptr;
+    for (QWidget* each : QApplication::topLevelWidgets()) {
+        if (each->isVisible() && each->inherits("QMainWindow"))
+            window = each;
+    }
+    ASSERT_TRUE(window);
+    window->setWindowState(Qt::WindowMinimized);
+    platform.applicationInstance->request({});
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(AppDelegateTest, QuitWithRunningTimersAsksFirst)
 {
     platform.defaults->set(DefaultsKeys::alreadyLaunched, true);

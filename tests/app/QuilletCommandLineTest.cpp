@@ -2,6 +2,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -115,6 +116,10 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
     } cases[] = {
         { { "--version" }, 0, "^Quillet 0\\.1\\.0\\n$", "^$" },
         { { "--help" }, 0, "quillet ACTION in LENGTH", "^$" },
+        { { "--help" }, 0, "--new-timer MODE", "^$" },
+        { { "--bogus" }, 2, "^$", "^quillet: unknown option --bogus\\n" },
+        { { "-x" }, 2, "^$", "^quillet: unknown option -x\\n" },
+        { { "--new-timer", "bogus" }, 2, "^$", "^quillet: --new-timer wants a mode" },
         { { "--background" }, 0, "^$", "" }, // one runs already: nothing to show
         { { "slep", "in", "10s" }, 2, "^$", "^quillet: slep is not a command\\n" },
         { { "sleep", "in" }, 2, "^$", "^quillet: in takes a length\\n" },
@@ -182,6 +187,35 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
     EXPECT_EQ(run({ QStringLiteral("stop"), QStringLiteral("all") }).status, 0);
     const Result after = run({ QStringLiteral("list") });
     EXPECT_FALSE(after.out.contains(QLatin1String("Sleep"))) << qPrintable(after.out);
+}
+
+// A full disk: the timer starts and runs all the same, and the answer says it is not saved (status 1, the
+// reason on standard error, the id on standard output for the script that needs to stop it). A stop
+// whose record cannot be deleted says so too.
+TEST_F(QuilletCommandLine, AChangeThatCannotBeSavedIsToldWithStatus1)
+{
+    ASSERT_TRUE(bus.ready());
+    const QString disk = home.filePath(QStringLiteral("disk-is-full"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUILLET_FULL_DISK_LIBRARY));
+    environment.insert(QStringLiteral("QUILLET_FULL_DISK"), disk);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    ASSERT_TRUE(startQuillet()) << quillet.readAll().constData();
+    const Result saved = run({ QStringLiteral("sleep"), QStringLiteral("in"), QStringLiteral("2h") });
+    ASSERT_EQ(saved.status, 0) << qPrintable(saved.err);
+
+    QFile(disk).open(QIODevice::WriteOnly);
+    const Result started = run({ QStringLiteral("restart"), QStringLiteral("in"), QStringLiteral("3h") });
+    EXPECT_EQ(started.status, 1);
+    EXPECT_TRUE(uuidLine.match(started.out).hasMatch()) << qPrintable(started.out);
+    EXPECT_TRUE(started.err.startsWith(QLatin1String("quillet: "))) << qPrintable(started.err);
+    EXPECT_TRUE(started.err.contains(QLatin1String("the disk is full"))) << qPrintable(started.err);
+    EXPECT_TRUE(run({ QStringLiteral("list") }).out.contains(started.out.left(8)));
+
+    const Result stopped = run({ QStringLiteral("stop"), saved.out.trimmed() });
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_TRUE(stopped.err.contains(QLatin1String("could not delete its record")))
+        << qPrintable(stopped.err);
+    EXPECT_FALSE(run({ QStringLiteral("list") }).out.contains(saved.out.left(8)));
 }
 
 // With 17 timers two ids must begin with the same figure.
