@@ -32,5 +32,4 @@ def journey():
         check("from a link" in editor_text(s, "First"), "the first start's link was not opened")
 
 
-run(journey, known_defect="a quillet: link is dropped when Quillet was not already running",
-    fails_with="an editor titled First")
+run(journey)
