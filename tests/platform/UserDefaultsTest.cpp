@@ -1,6 +1,7 @@
 #include "Fakes.h"
 #include "TestPlatform.h"
 #include "platform/DefaultsKeys.h"
+#include "platform/Recoveries.h"
 #include "platform/SettingsUserDefaults.h"
 
 #include <QFile>
@@ -83,6 +84,8 @@ TEST_F(SettingsFileTest, AFileWithUnreadableLinesIsKeptAsideBeforeTheFirstWriteA
     EXPECT_TRUE(defaults.get(DefaultsKeys::showStatusBarItem));
     EXPECT_FALSE(defaults.get(DefaultsKeys::preventDisplaySleep));
     EXPECT_TRUE(keptAside().isEmpty()) << "reading alone changes nothing";
+    QStringList told;
+    Recoveries::setListener([&told](const QString& text) { told << text; });
 
     platform.advance(5.0);
     defaults.set(DefaultsKeys::alreadyLaunched, true);
@@ -96,6 +99,10 @@ TEST_F(SettingsFileTest, AFileWithUnreadableLinesIsKeptAsideBeforeTheFirstWriteA
     ASSERT_EQ(platform.log->system.size(), 1);
     EXPECT_TRUE(platform.log->system.first().contains(asideName))
         << platform.log->system.first().toStdString();
+    // The user is told once, with where the copy is.
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(m_directory.filePath(QStringLiteral("Vendane/") + asideName)))
+        << told.first().toStdString();
 
     SettingsUserDefaults reread(path());
     EXPECT_EQ(reread.get(DefaultsKeys::secondsBeforeNotification), 60);
