@@ -39,9 +39,14 @@ _quillet()
             first=3
         fi
         if ((cword == first)); then
-            COMPREPLY=($(compgen -W "in at every daily" -- "$cur"))
+            COMPREPLY=($(compgen -W "in at every daily when" -- "$cur"))
         elif ((cword == first + 2)) && [[ ${words[first]} == daily ]]; then
             COMPREPLY=($(compgen -W "weekdays weekend mon-fri mon tue wed thu fri sat sun" -- "$cur"))
+        elif ((cword == first + 1)) && [[ ${words[first]} == when ]]; then
+            # Your programs by name, or a PID.
+            COMPREPLY=($(compgen -W "$(ps -u "$(id -u)" -o comm= 2>/dev/null | sort -u)" -- "$cur"))
+        elif ((cword == first + 2)) && [[ ${words[first]} == when ]]; then
+            COMPREPLY=($(compgen -W "ends" -- "$cur"))
         fi
         ;;
     list)

@@ -138,33 +138,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: quillet [COMMAND]
-Without a command Quillet starts, or shows the running one.
-
-Timers (Quillet is started without a window when it does not run):
-  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
-  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
-  quillet ACTION every LENGTH         again and again, every LENGTH
-  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
-                                      weekend; every day when left out)
-  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
-
-  quillet list [--json]               the timers: id, action, mode, time left
-  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
-  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
-  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
-
-Options:
-  --background    starts Quillet without a window
-  -h, --help      shows this text
-  -v, --version   shows Quillet&apos;s version
-
-A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
-goes to standard error), 2 usage error.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Try &apos;quillet --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -174,10 +147,6 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>run needs a script&apos;s file name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>say when: in LENGTH, at TIME, every LENGTH or daily TIME [DAYS]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -254,6 +223,59 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>script %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillet [COMMAND]
+Without a command Quillet starts, or shows the running one.
+
+Timers (Quillet is started without a window when it does not run):
+  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
+  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
+  quillet ACTION every LENGTH         again and again, every LENGTH
+  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
+                                      weekend; every day when left out)
+  quillet ACTION when PID|NAME ends   once, when that program has ended (NAME: one of
+                                      your programs), after the warning
+  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
+
+  quillet list [--json]               the timers: id, action, mode, time left
+  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
+  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
+  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
+
+Options:
+  --background    starts Quillet without a window
+  -h, --help      shows this text
+  -v, --version   shows Quillet&apos;s version
+
+A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
+goes to standard error), 2 usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>say when: in LENGTH, at TIME, every LENGTH, daily TIME [DAYS] or when PID|NAME ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when takes a program&apos;s PID or name, and ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no program runs with the PID %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none of your programs is named %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of your programs are named %2 (PIDs %3); give the PID of one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when %1 (%2) ends</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -737,6 +759,62 @@ goes to standard error), 2 usage error.
     </message>
 </context>
 <context>
+    <name>ProgramEndTrigger</name>
+    <message>
+        <source>when %1 ends</source>
+        <comment>Timer menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When %1 ends</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPicker</name>
+    <message>
+        <source>Search by name, PID or command</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search programs</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The timer acts when the chosen program ends</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running for</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RestoreOffer</name>
     <message>
         <source>Restore timers</source>
@@ -871,6 +949,16 @@ goes to standard error), 2 usage error.
         <comment>Mode label</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 has ended</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the program to wait for</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SchedulerWindowController</name>
@@ -962,6 +1050,11 @@ goes to standard error), 2 usage error.
     <message>
         <source>Script Manager…</source>
         <comment>Main menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a Program Ends</source>
+        <comment>Mode menu</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1224,10 +1317,6 @@ goes to standard error), 2 usage error.
 <context>
     <name>TimerAutomationHandler</name>
     <message>
-        <source>%1 is not a mode (Relative, Absolute, Repeat or Daily)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>only a Daily timer runs on chosen days</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1269,6 +1358,35 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a process id (a PID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no program runs with the PID %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a mode (Relative, Absolute, Repeat, Daily or ProgramEnd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timer %1 waits for its program to end: it has no time to move yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerError</name>
+    <message>
+        <source>No program to wait for was chosen.</source>
+        <comment>Error</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not run any more: a timer waits only for a program that runs.</source>
+        <comment>Error</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -138,56 +138,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: quillet [COMMAND]
-Without a command Quillet starts, or shows the running one.
-
-Timers (Quillet is started without a window when it does not run):
-  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
-  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
-  quillet ACTION every LENGTH         again and again, every LENGTH
-  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
-                                      weekend; every day when left out)
-  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
-
-  quillet list [--json]               the timers: id, action, mode, time left
-  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
-  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
-  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
-
-Options:
-  --background    starts Quillet without a window
-  -h, --help      shows this text
-  -v, --version   shows Quillet&apos;s version
-
-A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
-goes to standard error), 2 usage error.
-</source>
-        <translation>Aufruf: quillet [BEFEHL]
-Ohne Befehl startet Quillet oder zeigt das laufende Quillet.
-
-Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
-  quillet AKTION in DAUER             einmal, nach DAUER (90, 45m, 1h30m, 01:30:00)
-  quillet AKTION at ZEIT              einmal, zur Uhrzeit ZEIT (23:00, 23:00:00)
-  quillet AKTION every DAUER          immer wieder, alle DAUER
-  quillet AKTION daily ZEIT [TAGE]    um ZEIT an TAGE (mon,tue, mon-fri, weekdays,
-                                      weekend; ohne Angabe jeden Tag)
-  AKTION ist sleep, shutdown, restart, logout oder run SKRIPT (eine Datei des Skriptordners)
-
-  quillet list [--json]               die Timer: Kennung, Aktion, Modus, Restzeit
-  quillet stop KENNUNG|all            stoppt einen laufenden Timer (KENNUNG oder ihr Anfang) oder alle
-  quillet postpone KENNUNG DAUER      verschiebt die Ausführung eines laufenden Timers um DAUER
-  quillet preset [NAME]               startet eine Vorlage nach Name oder Kennung; ohne NAME eine Liste
-
-Optionen:
-  --background    startet Quillet ohne Fenster
-  -h, --help      zeigt diesen Text
-  -v, --version   zeigt die Version von Quillet
-
-Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert: 0 erledigt,
-1 abgelehnt (der Grund geht an die Standardfehlerausgabe), 2 Aufruffehler.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;quillet --help&apos;.</source>
         <translation>Siehe „quillet --help“.</translation>
     </message>
@@ -198,10 +148,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>run needs a script&apos;s file name</source>
         <translation>run braucht den Dateinamen eines Skripts</translation>
-    </message>
-    <message>
-        <source>say when: in LENGTH, at TIME, every LENGTH or daily TIME [DAYS]</source>
-        <translation>Zeitpunkt fehlt: in DAUER, at ZEIT, every DAUER oder daily ZEIT [TAGE]</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
@@ -278,6 +224,84 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>script %1</source>
         <translation>Skript %1</translation>
+    </message>
+    <message>
+        <source>Usage: quillet [COMMAND]
+Without a command Quillet starts, or shows the running one.
+
+Timers (Quillet is started without a window when it does not run):
+  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
+  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
+  quillet ACTION every LENGTH         again and again, every LENGTH
+  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
+                                      weekend; every day when left out)
+  quillet ACTION when PID|NAME ends   once, when that program has ended (NAME: one of
+                                      your programs), after the warning
+  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
+
+  quillet list [--json]               the timers: id, action, mode, time left
+  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
+  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
+  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
+
+Options:
+  --background    starts Quillet without a window
+  -h, --help      shows this text
+  -v, --version   shows Quillet&apos;s version
+
+A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
+goes to standard error), 2 usage error.
+</source>
+        <translation>Aufruf: quillet [BEFEHL]
+Ohne Befehl startet Quillet oder zeigt das laufende Quillet.
+
+Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
+  quillet AKTION in DAUER             einmal, nach DAUER (90, 45m, 1h30m, 01:30:00)
+  quillet AKTION at ZEIT              einmal, zur Uhrzeit ZEIT (23:00, 23:00:00)
+  quillet AKTION every DAUER          immer wieder, alle DAUER
+  quillet AKTION daily ZEIT [TAGE]    um ZEIT an TAGE (mon,tue, mon-fri, weekdays,
+                                      weekend; ohne Angabe jeden Tag)
+  quillet AKTION when PID|NAME ends   einmal, wenn dieses Programm beendet ist (NAME: eines
+                                      Ihrer Programme), nach der Warnung
+  AKTION ist sleep, shutdown, restart, logout oder run SKRIPT (eine Datei des Skriptordners)
+
+  quillet list [--json]               die Timer: Kennung, Aktion, Modus, Restzeit
+  quillet stop KENNUNG|all            stoppt einen laufenden Timer (KENNUNG oder ihr Anfang) oder alle
+  quillet postpone KENNUNG DAUER      verschiebt die Ausführung eines laufenden Timers um DAUER
+  quillet preset [NAME]               startet eine Vorlage nach Name oder Kennung; ohne NAME eine Liste
+
+Optionen:
+  --background    startet Quillet ohne Fenster
+  -h, --help      zeigt diesen Text
+  -v, --version   zeigt die Version von Quillet
+
+Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert: 0 erledigt,
+1 abgelehnt (der Grund geht an die Standardfehlerausgabe), 2 Aufruffehler.
+</translation>
+    </message>
+    <message>
+        <source>say when: in LENGTH, at TIME, every LENGTH, daily TIME [DAYS] or when PID|NAME ends</source>
+        <translation>Zeitpunkt fehlt: in DAUER, at ZEIT, every DAUER, daily ZEIT [TAGE] oder when PID|NAME ends</translation>
+    </message>
+    <message>
+        <source>when takes a program&apos;s PID or name, and ends</source>
+        <translation>when braucht die PID oder den Namen eines Programms, dann ends</translation>
+    </message>
+    <message>
+        <source>no program runs with the PID %1</source>
+        <translation>kein Programm läuft mit der PID %1</translation>
+    </message>
+    <message>
+        <source>none of your programs is named %1</source>
+        <translation>keines Ihrer Programme heißt %1</translation>
+    </message>
+    <message>
+        <source>%1 of your programs are named %2 (PIDs %3); give the PID of one</source>
+        <translation>%1 Ihrer Programme heißen %2 (PIDs %3); geben Sie die PID von einem an</translation>
+    </message>
+    <message>
+        <source>when %1 (%2) ends</source>
+        <translation>wenn %1 (%2) endet</translation>
     </message>
 </context>
 <context>
@@ -760,6 +784,62 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     </message>
 </context>
 <context>
+    <name>ProgramEndTrigger</name>
+    <message>
+        <source>when %1 ends</source>
+        <comment>Timer menu</comment>
+        <translation>wenn %1 endet</translation>
+    </message>
+    <message>
+        <source>When %1 ends</source>
+        <comment>Mode label</comment>
+        <translation>Wenn %1 endet</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPicker</name>
+    <message>
+        <source>Search by name, PID or command</source>
+        <comment>Program list</comment>
+        <translation>Nach Name, PID oder Befehl suchen</translation>
+    </message>
+    <message>
+        <source>Search programs</source>
+        <comment>Program list</comment>
+        <translation>Programme durchsuchen</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <comment>Program list</comment>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>The timer acts when the chosen program ends</source>
+        <comment>Program list</comment>
+        <translation>Der Timer handelt, wenn das gewählte Programm endet</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>Program list</comment>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <comment>Program list</comment>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Running for</source>
+        <comment>Program list</comment>
+        <translation>Läuft seit</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <comment>Program list</comment>
+        <translation>beendet</translation>
+    </message>
+</context>
+<context>
     <name>RestoreOffer</name>
     <message>
         <source>Restore timers</source>
@@ -894,6 +974,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Mode label</comment>
         <translation>Wann die Aktion ausgeführt wird</translation>
     </message>
+    <message>
+        <source>%1 has ended</source>
+        <comment>Mode label</comment>
+        <translation>%1 ist beendet</translation>
+    </message>
+    <message>
+        <source>Choose the program to wait for</source>
+        <comment>Mode label</comment>
+        <translation>Wählen Sie das Programm, auf das gewartet wird</translation>
+    </message>
 </context>
 <context>
     <name>SchedulerWindowController</name>
@@ -986,6 +1076,11 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Script Manager…</source>
         <comment>Main menu</comment>
         <translation>Skriptverwaltung …</translation>
+    </message>
+    <message>
+        <source>When a Program Ends</source>
+        <comment>Mode menu</comment>
+        <translation>Wenn ein Programm endet</translation>
     </message>
 </context>
 <context>
@@ -1247,10 +1342,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
 <context>
     <name>TimerAutomationHandler</name>
     <message>
-        <source>%1 is not a mode (Relative, Absolute, Repeat or Daily)</source>
-        <translation>%1 ist kein Modus (Relative, Absolute, Repeat oder Daily)</translation>
-    </message>
-    <message>
         <source>only a Daily timer runs on chosen days</source>
         <translation>nur ein täglicher Timer läuft an ausgewählten Tagen</translation>
     </message>
@@ -1293,6 +1384,35 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
         <translation>Quillet hat schon %1 Timer, so viele, wie es gleichzeitig führt; bitte zuerst welche stoppen</translation>
+    </message>
+    <message>
+        <source>%1 is not a process id (a PID)</source>
+        <translation>%1 ist keine Prozesskennung (PID)</translation>
+    </message>
+    <message>
+        <source>no program runs with the PID %1</source>
+        <translation>kein Programm läuft mit der PID %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a mode (Relative, Absolute, Repeat, Daily or ProgramEnd)</source>
+        <translation>%1 ist kein Modus (Relative, Absolute, Repeat, Daily oder ProgramEnd)</translation>
+    </message>
+    <message>
+        <source>the timer %1 waits for its program to end: it has no time to move yet</source>
+        <translation>der Timer %1 wartet auf das Ende seines Programms: er hat noch keine Zeit, die sich verschieben ließe</translation>
+    </message>
+</context>
+<context>
+    <name>TimerError</name>
+    <message>
+        <source>No program to wait for was chosen.</source>
+        <comment>Error</comment>
+        <translation>Es wurde kein Programm gewählt, auf das gewartet wird.</translation>
+    </message>
+    <message>
+        <source>%1 does not run any more: a timer waits only for a program that runs.</source>
+        <comment>Error</comment>
+        <translation>%1 läuft nicht mehr: ein Timer wartet nur auf ein laufendes Programm.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "persistence/ScriptsModel.h"
 #include "platform/Bundle.h"
 #include "platform/Platform.h"
+#include "platform/ProcessWatcher.h"
 #include "platform/TimerAutomationService.h"
 
 #include <QCoreApplication>
@@ -96,9 +97,29 @@ Expected<ActionsList, AutomationError> actionNamed(const QString& name)
 
 AutomationError scheduleError(const TimerError& refused)
 {
-    const bool date = refused.kind == TimerError::Case::InvalidDate;
-    return error(date ? AutomationError::Kind::InvalidDate : AutomationError::Kind::InvalidAction,
-        refused.localizedDescription());
+    AutomationError::Kind kind = AutomationError::Kind::InvalidAction;
+    if (refused.kind == TimerError::Case::InvalidDate)
+        kind = AutomationError::Kind::InvalidDate;
+    else if (refused.kind == TimerError::Case::ProgramEnded)
+        kind = AutomationError::Kind::InvalidArgument;
+    return error(kind, refused.localizedDescription());
+}
+
+// The program that runs with the PID `when`, of any user.
+Expected<WatchedProgram, AutomationError> programWithPid(const QString& when)
+{
+    bool isNumber = false;
+    const qint64 pid = when.toLongLong(&isNumber);
+    if (!isNumber || pid <= 0)
+        return unexpected(error(AutomationError::Kind::InvalidArgument,
+            QCoreApplication::translate("TimerAutomationHandler", "%1 is not a process id (a PID)")
+                .arg(TimerArguments::quoted(when))));
+    const std::optional<ProcessInfo> process = Platform::processWatcher().process(pid);
+    if (!process)
+        return unexpected(error(AutomationError::Kind::InvalidArgument,
+            QCoreApplication::translate("TimerAutomationHandler", "no program runs with the PID %1")
+                .arg(pid)));
+    return WatchedProgram::of(*process);
 }
 
 qint64 unixSeconds(const std::optional<QDateTime>& date)
@@ -156,6 +177,10 @@ Expected<std::vector<AutomationTimer>, AutomationError> TimerAutomationHandler::
                     timer.days << TimerArguments::dayName(day);
             }
         }
+        // A ProgramEnd timer has no days: they name the program it waits for, and its PID.
+        if (scheduler->mode() == TimerMode::ProgramEnd && scheduler->spec().program)
+            timer.days = QStringList { scheduler->spec().program->name,
+                QString::number(scheduler->spec().program->identity.pid) };
         timers.push_back(timer);
     }
     return timers;
@@ -170,7 +195,7 @@ Expected<QString, AutomationError> TimerAutomationHandler::start(
     const std::optional<TimerMode> mode = modeNamed(modeName);
     if (!mode)
         return unexpected(error(Kind::InvalidArgument,
-            tr("%1 is not a mode (Relative, Absolute, Repeat or Daily)")
+            tr("%1 is not a mode (Relative, Absolute, Repeat, Daily or ProgramEnd)")
                 .arg(TimerArguments::quoted(modeName))));
     if (!dayLists.isEmpty() && *mode != TimerMode::Daily)
         return unexpected(error(Kind::InvalidArgument, tr("only a Daily timer runs on chosen days")));
@@ -187,7 +212,12 @@ Expected<QString, AutomationError> TimerAutomationHandler::start(
     TimerSpec spec;
     spec.mode = *mode;
     spec.days = days;
-    if (isCountdownMode(*mode)) {
+    if (*mode == TimerMode::ProgramEnd) {
+        auto program = programWithPid(when);
+        if (!program)
+            return unexpected(program.error());
+        spec.program = *program;
+    } else if (isCountdownMode(*mode)) {
         auto parsed = TimerArguments::length(when);
         if (!parsed)
             return unexpected(error(Kind::InvalidArgument, parsed.error()));
@@ -246,6 +276,9 @@ Expected<QString, AutomationError> TimerAutomationHandler::postpone(const QStrin
     auto timer = runningTimer(id);
     if (!timer)
         return unexpected(timer.error());
+    if (!(*timer)->executeAt())
+        return unexpected(error(AutomationError::Kind::InvalidArgument,
+            tr("the timer %1 waits for its program to end: it has no time to move yet").arg(id)));
     (*timer)->postpone(seconds);
     return (*timer)->id();
 }

@@ -131,8 +131,8 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
         { { "restart", "every", "2h" }, 0, UUID_LINE, "^$" },
         { { "logout", "daily", "22:30", "mon,tue,wed,thu,fri" }, 0, UUID_LINE, "^$" },
         { { "list" }, 0, "^ID +ACTION +MODE +TIME LEFT\\n(?:.*\\n){5}$", "^$" }, // and the window's timer
-        { { "list" }, 0, "\\n[0-9A-F]{8}  Sleep +Relative  00:(?:09:5\\d|10:00)\\n", "^$" },
-        { { "list" }, 0, "\\n[0-9A-F]{8}  - +Relative  idle\\n", "^$" },
+        { { "list" }, 0, "\\n[0-9A-F]{8}  Sleep +Relative +00:(?:09:5\\d|10:00)\\n", "^$" },
+        { { "list" }, 0, "\\n[0-9A-F]{8}  - +Relative +idle\\n", "^$" },
         { { "stop", "nosuch" }, 1, "^$", "^quillet: no timer has an id that begins with nosuch\\n$" },
         { { "postpone", "nosuch", "10m" }, 1, "^$", "^quillet: no timer has an id" },
         { { "postpone", "nosuch", "soon" }, 1, "^$", "^quillet: soon is not a length" },

@@ -169,6 +169,7 @@ TEST_F(TimerAutomationTest, ExportsTheInterfaceOfTheRepositoryBesideTheApplicati
 TEST_F(TimerAutomationTest, StartsEachModeAsTheStartButtonDoes)
 {
     ASSERT_TRUE(ready);
+    platform.processes->start(4242, QStringLiteral("rsync"));
     const QDateTime now = platform.now();
     const struct
     {
@@ -192,6 +193,9 @@ TEST_F(TimerAutomationTest, StartsEachModeAsTheStartButtonDoes)
         { "Daily", "Sleep", "08:00", { QStringLiteral("sat"), QStringLiteral("sun") },
             QDateTime(now.date().addDays(5), QTime(8, 0)), 5 * 86400 - 4 * 3600,
             { QStringLiteral("sunday"), QStringLiteral("saturday") } },
+        // It waits: no date yet; its days name the program.
+        { "ProgramEnd", "Sleep", "4242", {}, QDateTime::fromSecsSinceEpoch(0), 0,
+            { QStringLiteral("rsync"), QStringLiteral("4242") } },
     };
     for (const auto& c : cases) {
         const QString id = start(
@@ -243,6 +247,9 @@ TEST_F(TimerAutomationTest, RefusedStartsNameTheFaultAndLeaveNoTimer)
         { "Relative", "Sleep", "10m", { QStringLiteral("mon") }, "InvalidArgument", "only a Daily timer" },
         { "Daily", "Sleep", "22:00", { QStringLiteral("mon"), QStringLiteral("someday") }, "InvalidArgument",
             "someday is not a day" },
+        { "ProgramEnd", "Sleep", "99999", {}, "InvalidArgument", "no program runs with the PID 99999" },
+        { "ProgramEnd", "Sleep", "rsync", {}, "InvalidArgument", "rsync is not a process id" },
+        { "ProgramEnd", "Sleep", "4242", { QStringLiteral("mon") }, "InvalidArgument", "only a Daily timer" },
     };
     for (const auto& c : cases) {
         const QDBusMessage reply = call(QStringLiteral("Start"),
@@ -255,6 +262,22 @@ TEST_F(TimerAutomationTest, RefusedStartsNameTheFaultAndLeaveNoTimer)
     EXPECT_TRUE(registry.schedulers().empty());
     EXPECT_EQ(cacheRecordCount(), 0);
     EXPECT_TRUE(signalsAfter(0).isEmpty());
+}
+
+// A timer waiting for its program has no time to move; once the program ended, it has.
+TEST_F(TimerAutomationTest, PostponeWaitsForTheProgramsEnd)
+{
+    ASSERT_TRUE(ready);
+    platform.processes->start(4242, QStringLiteral("rsync"));
+    const QString id = start(QStringLiteral("ProgramEnd"), QStringLiteral("Sleep"), QStringLiteral("4242"));
+    const QDBusMessage refused = call(QStringLiteral("Postpone"), { id, 600.0 });
+    EXPECT_EQ(refused.errorName(), QStringLiteral("com.Vendane.Quillet.Error.InvalidArgument"));
+    EXPECT_TRUE(refused.errorMessage().contains(QLatin1String("waits for its program")))
+        << qPrintable(refused.errorMessage());
+
+    platform.processes->end(4242);
+    EXPECT_EQ(call(QStringLiteral("Postpone"), { id, 600.0 }).arguments().value(0).toString(), id);
+    EXPECT_EQ(registry.scheduler(id)->executeAt(), platform.now().addSecs(630));
 }
 
 TEST_F(TimerAutomationTest, RunsAScriptOfTheScriptsFolderByItsFileName)
