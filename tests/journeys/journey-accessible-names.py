@@ -24,7 +24,7 @@ def journey():
         walk("introduction", s.window(containing=("push button", "Begin")))
         s.click(s.find("push button", "Begin"))
         window = TimerWindow.wait(s)
-        for mode in ("Absolute", "Repeat", "Daily", "Relative"):
+        for mode in ("Absolute", "Repeat", "Daily", "When a Program Ends", "Relative"):
             window.choose_mode(mode)
             walk(f"timer window ({mode})", window.window)
             if mode == "Daily":
