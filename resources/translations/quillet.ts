@@ -28,6 +28,21 @@
         <comment>Action description</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hibernate</source>
+        <comment>Action description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hybrid Sleep</source>
+        <comment>Action description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <comment>Action description</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Alerts</name>
@@ -237,7 +252,9 @@ Timers (Quillet is started without a window when it does not run):
                                       weekend; every day when left out)
   quillet ACTION when PID|NAME ends   once, when that program has ended (NAME: one of
                                       your programs), after the warning
-  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
+  ACTION is sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock, or
+  run SCRIPT (a file of the scripts folder); hibernate and hybrid-sleep only where
+  the computer can
 
   quillet list [--json]               the timers: id, action, mode, time left
   quillet stop ID|all                 stops a running timer (ID or its beginning), or all
@@ -540,6 +557,18 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>go into hybrid sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1076,6 +1105,18 @@ goes to standard error), 2 usage error.
         <source>log you out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>hibernate the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put the computer into hybrid sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditorViewController</name>
@@ -1358,6 +1399,10 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you are not allowed to %1 on this computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

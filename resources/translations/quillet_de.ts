@@ -28,6 +28,21 @@
         <comment>Action description</comment>
         <translation>Skript</translation>
     </message>
+    <message>
+        <source>Hibernate</source>
+        <comment>Action description</comment>
+        <translation>Tiefschlaf</translation>
+    </message>
+    <message>
+        <source>Hybrid Sleep</source>
+        <comment>Action description</comment>
+        <translation>Hybrider Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <comment>Action description</comment>
+        <translation>Bildschirm sperren</translation>
+    </message>
 </context>
 <context>
     <name>Alerts</name>
@@ -237,7 +252,9 @@ Timers (Quillet is started without a window when it does not run):
                                       weekend; every day when left out)
   quillet ACTION when PID|NAME ends   once, when that program has ended (NAME: one of
                                       your programs), after the warning
-  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
+  ACTION is sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock, or
+  run SCRIPT (a file of the scripts folder); hibernate and hybrid-sleep only where
+  the computer can
 
   quillet list [--json]               the timers: id, action, mode, time left
   quillet stop ID|all                 stops a running timer (ID or its beginning), or all
@@ -263,7 +280,9 @@ Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
                                       weekend; ohne Angabe jeden Tag)
   quillet AKTION when PID|NAME ends   einmal, wenn dieses Programm beendet ist (NAME: eines
                                       Ihrer Programme), nach der Warnung
-  AKTION ist sleep, shutdown, restart, logout oder run SKRIPT (eine Datei des Skriptordners)
+  AKTION ist sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock oder
+  run SKRIPT (eine Datei des Skriptordners); hibernate und hybrid-sleep nur, wo der
+  Computer es kann
 
   quillet list [--json]               die Timer: Kennung, Aktion, Modus, Restzeit
   quillet stop KENNUNG|all            stoppt einen laufenden Timer (KENNUNG oder ihr Anfang) oder alle
@@ -566,6 +585,18 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>log out</source>
         <translation>abmelden</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>in den Tiefschlaf wechseln</translation>
+    </message>
+    <message>
+        <source>go into hybrid sleep</source>
+        <translation>in den hybriden Ruhezustand wechseln</translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
+        <translation>den Bildschirm sperren</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1132,18 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>log you out</source>
         <translation>Sie abmelden</translation>
     </message>
+    <message>
+        <source>hibernate the computer</source>
+        <translation>den Computer in den Tiefschlaf versetzen</translation>
+    </message>
+    <message>
+        <source>put the computer into hybrid sleep</source>
+        <translation>den Computer in den hybriden Ruhezustand versetzen</translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
+        <translation>den Bildschirm sperren</translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditorViewController</name>
@@ -1384,6 +1427,10 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
         <translation>Quillet hat schon %1 Timer, so viele, wie es gleichzeitig führt; bitte zuerst welche stoppen</translation>
+    </message>
+    <message>
+        <source>you are not allowed to %1 on this computer</source>
+        <translation>Sie dürfen auf diesem Computer nicht %1</translation>
     </message>
     <message>
         <source>%1 is not a process id (a PID)</source>
