@@ -101,7 +101,7 @@ TEST(PidfdProcessWatcherStat, NameCutByTheKernelIsTakenWholeFromTheCommand)
 
 // A real process: found with its name, command line and start, among the user's; its watch tells of its
 // end as it ends, before its parent has collected it, and once only.
-TEST_F(PidfdProcessWatcherTest, WatchTellsOfARealProcesssEnd)
+TEST_F(PidfdProcessWatcherTest, WatchTellsOfARealProcessEnding)
 {
     Child child;
     const ProcessInfo info = running(child);
