@@ -208,7 +208,8 @@ int CommandLine::list(const QStringList& words)
                 { QStringLiteral("mode"), timer.mode }, { QStringLiteral("action"), timer.action },
                 { QStringLiteral("state"), timer.state }, { QStringLiteral("startedAt"), timer.startedAt },
                 { QStringLiteral("executeAt"), timer.executeAt }, { QStringLiteral("length"), timer.length },
-                { QStringLiteral("days"), QJsonArray::fromStringList(timer.days) } });
+                { QStringLiteral("days"), QJsonArray::fromStringList(timer.days) },
+                { QStringLiteral("scriptName"), timer.scriptName } });
         }
         m_out << QJsonDocument(array).toJson(QJsonDocument::Compact) << Qt::endl;
         return Done;
@@ -221,7 +222,10 @@ int CommandLine::list(const QStringList& words)
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (const AutomationTimer& timer : timers) {
         const bool running = timer.state == QLatin1String("running") && timer.executeAt;
-        row(timer.id.left(idPrefixLength), timer.action.isEmpty() ? tr("-") : actionLabel(timer.action),
+        row(timer.id.left(idPrefixLength),
+            timer.action.isEmpty()           ? tr("-")
+                : timer.scriptName.isEmpty() ? actionLabel(timer.action)
+                                             : timer.scriptName,
             timer.mode,
             running
                 ? DateComponentsFormatter::durationText(double(std::max<qint64>(0, timer.executeAt - now)))
