@@ -4,6 +4,7 @@
 #include "platform/Alerts.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/ScriptKind.h"
 #include "scripts/Document.h"
 #include "scripts/DocumentController.h"
 #include "scripts/GlobalActions.h"
@@ -12,6 +13,7 @@
 #include "timerui/ScriptActionDelegate.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -22,6 +24,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,7 +114,6 @@ void ScriptViewController::loadTableContent()
     if (!folder) {
         failure = folder.error().localizedDescription();
     } else {
-        // The folder's own order, as the file system gives it.
         const QFileInfoList entries
             = QDir(*folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QFileInfo& entry : entries) {
@@ -136,6 +139,15 @@ void ScriptViewController::loadTableContent()
             listed = true;
         }
     }
+    // By name as people read names; the same name's kinds side by side.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(m_appleScriptTableContent.begin(), m_appleScriptTableContent.end(),
+        [&collator](const ScriptRow& a, const ScriptRow& b) {
+            const int byName
+                = collator.compare(ScriptsFolder::displayName(a.name), ScriptsFolder::displayName(b.name));
+            return byName != 0 ? byName < 0 : collator.compare(a.name, b.name) < 0;
+        });
     if (failure)
         showErrorAlert(*failure);
     if (!listed)
@@ -171,6 +183,10 @@ QWidget* ScriptViewController::makeCell(int row)
     }
     auto* cell = new TimerTableCellView;
     cell->itemName()->setText(ScriptsFolder::displayName(content.name));
+    const std::optional<ScriptKind> kind = ScriptKinds::ofName(content.name);
+    cell->itemKind()->setText(kind ? ScriptKinds::extension(*kind) : QString());
+    cell->itemFavorite()->setAccessibleName(tr("Favourite: %1", "Script manager").arg(content.name));
+    cell->itemEdit()->setAccessibleName(tr("Edit %1", "Script manager").arg(content.name));
     cell->itemFavorite()->setChecked(content.favorite == 1);
     cell->itemId = content.id;
     connect(cell->itemFavorite(), &QCheckBox::clicked, this, [this, cell] { setFavorite(cell); });

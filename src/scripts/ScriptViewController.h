@@ -45,8 +45,8 @@ public:
     // The cell of a script row; nothing for the example row.
     TimerTableCellView* cellAt(int row) const;
 
-    // Lists the script files of the folder, each with its record (made on first sight), in the folder's
-    // order; an alert when the folder or the store fails.
+    // Lists the script files of the folder, each with its record (made on first sight), sorted by
+    // name; an alert when the folder or the store fails.
     void loadTableContent();
     bool lastLoadFailed() const { return m_lastLoadFailed; }
 

@@ -19,10 +19,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
 
@@ -94,6 +94,27 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFolderContents,
             { "Clean", "Deploy", "sync", "tidy" } },
         FolderCase { "a_name_with_two_dots", { { "Weekly.Backup.scpt", "" } }, { "Weekly" } }),
     [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptListTest, SameNamedScriptsAreToldApartByTheirKindAndTheListIsSortedByName)
+{
+    for (const char* name : { "Mark.sh", "b.scpt", "Mark.bash", "Zeta.scpt", "apple.sh", "Mark.workflow/" }) {
+        const QString file = path(QString::fromUtf8(name));
+        if (file.endsWith(QLatin1Char('/')))
+            QDir().mkpath(file);
+        else
+            write(file, "");
+    }
+    ScriptViewController manager(ScriptViewController::Setting::Window);
+    QStringList shown;
+    for (int row = 0; row < manager.tableView()->rowCount(); ++row) {
+        TimerTableCellView* cell = manager.cellAt(row);
+        ASSERT_TRUE(cell);
+        shown << cell->itemName()->text() + QLatin1Char(' ') + cell->itemKind()->text();
+    }
+    EXPECT_THAT(
+        shown, ElementsAre("apple sh", "b scpt", "Mark bash", "Mark sh", "Mark workflow", "Zeta scpt"));
+    EXPECT_EQ(manager.cellAt(3)->itemEdit()->accessibleName(), QStringLiteral("Edit Mark.sh"));
+}
 
 TEST_F(ScriptListTest, RecordsAreMadeOnceWithTheTextAndARenameIsANewScript)
 {
