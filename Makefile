@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 
 QUILLET := $(BUILD)/Quillet.app/Contents/MacOS/Quillet
 
-.PHONY: all setup configure build run test install uninstall package bench bench-peers fuzz screenshots translations format clean
+.PHONY: all setup configure build run test journeys install uninstall package bench bench-peers fuzz screenshots translations format clean
 
 all: build
 
@@ -24,9 +24,16 @@ run: build
 	$(QUILLET)
 
 # Tests run on a private bus that also stands in for the system bus, so no test can reach the real logind.
+# The journeys (label "journey") come after the others: they run the real Quillet in real time, and each
+# starts its own private desktop (see docs/TESTING.md).
+CTEST_ON_PRIVATE_BUS = QT_QPA_PLATFORM=offscreen dbus-run-session -- sh -c \
+	  'DBUS_SYSTEM_BUS_ADDRESS="$$DBUS_SESSION_BUS_ADDRESS" ctest --test-dir $(BUILD) --output-on-failure $(1)'
 test: build
-	QT_QPA_PLATFORM=offscreen dbus-run-session -- sh -c \
-	  'DBUS_SYSTEM_BUS_ADDRESS="$$DBUS_SESSION_BUS_ADDRESS" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)'
+	$(call CTEST_ON_PRIVATE_BUS,-j $(JOBS) -LE journey)
+	$(call CTEST_ON_PRIVATE_BUS,-j 2 -L journey)
+
+journeys: build
+	$(call CTEST_ON_PRIVATE_BUS,-j 2 -L journey)
 
 # For the current user: the menu entry, the icon and the quillet: URLs. `make uninstall` removes exactly
 # what the last install put there (its manifest), and leaves settings, store and scripts alone.
@@ -37,14 +44,14 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 	cp $(BUILD)/install_manifest.txt $(INSTALLED)
 	-update-desktop-database $(PREFIX)/share/applications
-	-xdg-mime default com.Vendane.Quillet.desktop x-scheme-handler/quillet
+	-xdg-mime default com.vendane.quillet.desktop x-scheme-handler/quillet
 
 uninstall:
 	@test -f $(INSTALLED) || { echo "nothing installed from $(BUILD)"; exit 1; }
 	xargs -d '\n' rm -f < $(INSTALLED)
 	-update-desktop-database $(PREFIX)/share/applications
 	-find $(PREFIX)/lib/quillet $(PREFIX)/share/doc/quillet -depth -type d -empty -delete
-	-sed -i '/^x-scheme-handler\/quillet=com.Vendane.Quillet.desktop/d' $${XDG_CONFIG_HOME:-$$HOME/.config}/mimeapps.list
+	-sed -i '/^x-scheme-handler\/quillet=com.vendane.quillet.desktop/d' $${XDG_CONFIG_HOME:-$$HOME/.config}/mimeapps.list
 	rm -f $(INSTALLED)
 
 # A Debian package of the build, in $(BUILD).

@@ -11,6 +11,9 @@ packages=(
   dbus dbus-daemon dbus-bin
   fonts-dejavu-core tzdata
   desktop-file-utils appstream qt6-translations-l10n dpkg-dev
+  # The journeys: the real Quillet on Xvfb (and weston) with a window manager, driven through AT-SPI.
+  xvfb openbox x11-utils xdotool imagemagick weston qt6-wayland
+  at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 python3-dbus
 )
 # `make fuzz` builds with clang and its libFuzzer runtime.
 if [[ "${1:-}" == fuzz ]]; then packages+=(clang libclang-rt-14-dev); fi

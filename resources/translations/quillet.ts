@@ -289,6 +289,10 @@ goes to standard error), 2 usage error.
         <source>Quillet is not ready yet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DailySelectorViewController</name>
@@ -453,6 +457,16 @@ goes to standard error), 2 usage error.
         <comment>Introduction</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quillet</source>
+        <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An hourglass with a power button: Quillet&apos;s picture</source>
+        <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogindPowerActions</name>
@@ -567,6 +581,31 @@ goes to standard error), 2 usage error.
         <comment>Preferences</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Seconds before the action</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all preferences to their defaults?</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start at login is switched off, and the introduction shows again at the next start.</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesPrefabsViewController</name>
@@ -598,6 +637,41 @@ goes to standard error), 2 usage error.
     <message>
         <source>Script Manager…</source>
         <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>Presets</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -725,6 +799,11 @@ goes to standard error), 2 usage error.
         <comment>Running timers</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Running timers</source>
+        <comment>Running timers</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -805,6 +884,31 @@ goes to standard error), 2 usage error.
     <message>
         <source>Action %1 did not executed, sorry</source>
         <comment>Notifiation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Time picker</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours, minutes and seconds</source>
+        <comment>Time picker</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the action runs</source>
+        <comment>Mode label</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -944,6 +1048,16 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>The shell finds no syntax error.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build result</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1108,6 +1222,19 @@ goes to standard error), 2 usage error.
     </message>
 </context>
 <context>
+    <name>Stepper</name>
+    <message>
+        <source>Increase</source>
+        <comment>Stepper</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <comment>Stepper</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TimerArguments</name>
     <message>
         <source>%1 is not a length (such as 90, 45m, 1h30m or 01:30:00)</source>
@@ -1180,6 +1307,10 @@ goes to standard error), 2 usage error.
         <source>%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:&lt;id or file name&gt;)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TimerMenu</name>
@@ -1194,7 +1325,12 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prefab</source>
+        <source>Presets</source>
+        <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No presets</source>
         <comment>Status menu</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1214,6 +1350,24 @@ goes to standard error), 2 usage error.
     <message>
         <source>Favourite: listed in the timers&apos; action menu</source>
         <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XdgLoginItems</name>
+    <message>
+        <source>The autostart entry %1 could not be removed: %2</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The autostart folder %1 could not be made</source>
+        <comment>Preferences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be written: %2</source>
+        <comment>Preferences</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -312,6 +312,10 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Quillet is not ready yet</source>
         <translation>Quillet ist noch nicht bereit</translation>
     </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 nimmt keine Argumente</translation>
+    </message>
 </context>
 <context>
     <name>DailySelectorViewController</name>
@@ -476,6 +480,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Introduction</comment>
         <translation>Los geht’s</translation>
     </message>
+    <message>
+        <source>Quillet</source>
+        <comment>Introduction</comment>
+        <translation>Quillet</translation>
+    </message>
+    <message>
+        <source>An hourglass with a power button: Quillet&apos;s picture</source>
+        <comment>Introduction</comment>
+        <translation>Eine Sanduhr mit einem Ein-/Aus-Knopf: das Bild von Quillet</translation>
+    </message>
 </context>
 <context>
     <name>LogindPowerActions</name>
@@ -590,6 +604,31 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Preferences</comment>
         <translation>Statusbereich:</translation>
     </message>
+    <message>
+        <source>Seconds before the action</source>
+        <comment>Preferences</comment>
+        <translation>Sekunden vor der Aktion</translation>
+    </message>
+    <message>
+        <source>Reset all preferences to their defaults?</source>
+        <comment>Alert - Window</comment>
+        <translation>Alle Einstellungen auf ihre Standardwerte zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Start at login is switched off, and the introduction shows again at the next start.</source>
+        <comment>Alert - Window</comment>
+        <translation>Der Start bei der Anmeldung wird ausgeschaltet, und die Einführung erscheint beim nächsten Start wieder.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>Alert - Window</comment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Window</comment>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesPrefabsViewController</name>
@@ -622,6 +661,41 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Script Manager…</source>
         <comment>Action selector</comment>
         <translation>Skriptverwaltung …</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <comment>Action selector</comment>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Action selector</comment>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <comment>Presets</comment>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <comment>Presets</comment>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>Presets</comment>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <comment>Presets</comment>
+        <translation>Name der Vorlage</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>Presets</comment>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -748,6 +822,11 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Running timers</comment>
         <translation>Keine laufenden Timer</translation>
     </message>
+    <message>
+        <source>Running timers</source>
+        <comment>Running timers</comment>
+        <translation>Laufende Timer</translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -829,6 +908,31 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Action %1 did not executed, sorry</source>
         <comment>Notifiation</comment>
         <translation>Die Aktion %1 wurde leider nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Time picker</comment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Hours, minutes and seconds</source>
+        <comment>Time picker</comment>
+        <translation>Stunden, Minuten und Sekunden</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <comment>Action selector</comment>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Action selector</comment>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>When the action runs</source>
+        <comment>Mode label</comment>
+        <translation>Wann die Aktion ausgeführt wird</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1073,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>The shell finds no syntax error.</source>
         <comment>Script editor</comment>
         <translation>Die Shell findet keinen Syntaxfehler.</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <comment>Script editor</comment>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Build result</source>
+        <comment>Script editor</comment>
+        <translation>Ergebnis der Prüfung</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1245,19 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     </message>
 </context>
 <context>
+    <name>Stepper</name>
+    <message>
+        <source>Increase</source>
+        <comment>Stepper</comment>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <comment>Stepper</comment>
+        <translation>Verringern</translation>
+    </message>
+</context>
+<context>
     <name>TimerArguments</name>
     <message>
         <source>%1 is not a length (such as 90, 45m, 1h30m or 01:30:00)</source>
@@ -1203,6 +1330,10 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:&lt;id or file name&gt;)</source>
         <translation>%1 ist keine Aktion (ShutDown, Restart, Sleep, LogOut oder Script:&lt;Kennung oder Dateiname&gt;)</translation>
     </message>
+    <message>
+        <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
+        <translation>Quillet hat schon %1 Timer, so viele, wie es gleichzeitig führt; bitte zuerst welche stoppen</translation>
+    </message>
 </context>
 <context>
     <name>TimerMenu</name>
@@ -1217,9 +1348,14 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>Neuer Timer</translation>
     </message>
     <message>
-        <source>Prefab</source>
+        <source>Presets</source>
         <comment>Status menu</comment>
-        <translation>Vorlage</translation>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>No presets</source>
+        <comment>Status menu</comment>
+        <translation>Keine Vorlagen</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1374,24 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Favourite: listed in the timers&apos; action menu</source>
         <comment>Script manager</comment>
         <translation>Favorit: im Aktionsmenü der Timer aufgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>XdgLoginItems</name>
+    <message>
+        <source>The autostart entry %1 could not be removed: %2</source>
+        <comment>Preferences</comment>
+        <translation>Der Autostart-Eintrag %1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>The autostart folder %1 could not be made</source>
+        <comment>Preferences</comment>
+        <translation>Der Autostart-Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be written: %2</source>
+        <comment>Preferences</comment>
+        <translation>Der Autostart-Eintrag %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

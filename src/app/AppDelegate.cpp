@@ -5,6 +5,8 @@
 #include "app/RestoreWindowController.h"
 #include "app/Settings.h"
 #include "app/StatusBarMenu.h"
+#include "app/TimerArguments.h"
+#include "app/TimerAutomationHandler.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerController.h"
 #include "persistence/RecordStore.h"
@@ -125,13 +127,20 @@ void AppDelegate::showPreferences()
 void AppDelegate::applicationWillFinishLaunching()
 {
     RecordStore::discardOnSchemaChange();
-    Platform::applicationInstance().setRequestHandler([this](const QString& url) {
+    Platform::applicationInstance().setRequestHandler([this](const QString& url) -> std::optional<QString> {
         if (url.isEmpty()) {
             Log::out(QStringLiteral("Reopened by a later start"));
             applicationShouldHandleReopen(anyWindowVisible());
-        } else {
-            handleExternalURL(url);
+            return std::nullopt;
         }
+        // A new window is a timer too: a burst of them from outside stops where the bus's timers do.
+        if (const QUrl asked(url);
+            asked.scheme() == QLatin1String("quillet") && asked.path() == QLatin1String("new-timer")) {
+            if (auto full = TimerAutomationHandler::refusalWhenFull(*m_registry))
+                return full->message;
+        }
+        handleExternalURL(url);
+        return std::nullopt;
     });
     // Started at login, the launcher waits for this to end itself.
     if (Platform::workspace().isRunning(Bundle::launcherIdentifier()))
@@ -221,7 +230,7 @@ bool AppDelegate::openNewTimerWindowOfMode(const QString& modeName)
     };
     const Command command = commands.value(modeName);
     if (!command) {
-        Log::out(QStringLiteral("No timer mode %1").arg(modeName));
+        Log::out(QStringLiteral("No timer mode %1").arg(TimerArguments::quoted(modeName)));
         return false;
     }
     (m_registry->*command)();

@@ -118,7 +118,7 @@ int CommandLine::run(const QStringList& arguments)
         return Done;
     }
     if (!verbs.contains(verb))
-        return usageError(tr("%1 is not a command").arg(verb));
+        return usageError(tr("%1 is not a command").arg(TimerArguments::quoted(verb)));
     if (verb == QLatin1String("list"))
         return list(words.mid(1));
     if (verb == QLatin1String("stop"))
@@ -253,8 +253,10 @@ std::optional<QString> CommandLine::timerId(const QString& prefix, int& status)
     if (matches.size() == 1)
         return matches.first();
     status = refused(matches.isEmpty()
-            ? tr("no timer has an id that begins with %1").arg(prefix)
-            : tr("%1 is the beginning of %2 timers' ids; give more of it").arg(prefix).arg(matches.size()));
+            ? tr("no timer has an id that begins with %1").arg(TimerArguments::quoted(prefix))
+            : tr("%1 is the beginning of %2 timers' ids; give more of it")
+                  .arg(TimerArguments::quoted(prefix))
+                  .arg(matches.size()));
     return std::nullopt;
 }
 
@@ -317,11 +319,11 @@ int CommandLine::preset(const QStringList& words)
             matches << preset.id;
     }
     if (matches.isEmpty())
-        return refused(tr("no preset is named %1").arg(wanted));
+        return refused(tr("no preset is named %1").arg(TimerArguments::quoted(wanted)));
     if (matches.size() > 1)
         return refused(tr("%1 presets match %2; give the id of one (quillet preset lists them)")
                            .arg(matches.size())
-                           .arg(wanted));
+                           .arg(TimerArguments::quoted(wanted)));
     auto id = m_client.startPreset(matches.first());
     if (!id)
         return refused(id.error().message);

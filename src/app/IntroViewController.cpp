@@ -50,6 +50,9 @@ IntroViewController::IntroViewController()
     m_image->setPixmap(TimerUiIcons::neutralIcon(QStringLiteral("introduction"))
                            .pixmap(QSize(pictureSide, pictureSide), devicePixelRatioF()));
     m_image->setAlignment(Qt::AlignCenter);
+    m_image->setAccessibleName(tr("Quillet", "Introduction"));
+    m_image->setAccessibleDescription(
+        tr("An hourglass with a power button: Quillet's picture", "Introduction"));
     QFont heading = m_title->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.6);
     heading.setBold(true);

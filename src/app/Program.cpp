@@ -32,7 +32,7 @@ void Program::describeApplication()
     QApplication::setApplicationName(Bundle::name());
     QApplication::setApplicationVersion(Bundle::version());
     QApplication::setOrganizationName(QStringLiteral("Vendane"));
-    QApplication::setDesktopFileName(Bundle::identifier());
+    QApplication::setDesktopFileName(Bundle::applicationId());
     // Quillet decides itself when it ends (quitWhenIdle).
     QApplication::setQuitOnLastWindowClosed(false);
     loadTranslations();
@@ -72,9 +72,12 @@ std::optional<int> Program::handOverToRunningInstance(const QStringList& argumen
     }
     if (const QString mode = newTimerMode(arguments); !mode.isEmpty())
         url = QStringLiteral("quillet:new-timer?mode=") + mode;
-    if (!instance.handOver(url)) {
+    if (auto handed = instance.handOver(url); !handed) {
+        const QString refusal = handed.error();
         std::fprintf(stderr, "%s\n",
-            qPrintable(QCoreApplication::translate("Program", "Quillet is running but does not answer.")));
+            qPrintable(refusal.isEmpty()
+                    ? QCoreApplication::translate("Program", "Quillet is running but does not answer.")
+                    : QStringLiteral("quillet: ") + refusal));
         return 1;
     }
     Log::out(QStringLiteral("Quillet is running already: handed over to it"));

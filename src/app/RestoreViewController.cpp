@@ -24,6 +24,7 @@ RestoreViewController::RestoreViewController(QWidget* parent)
     m_timerTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_timerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_timerTable->setMinimumWidth(280);
+    m_timerTable->setAccessibleName(tr("Running timers", "Running timers"));
     connect(m_timerTable, &QTableWidget::cellDoubleClicked, this,
         [this](int row, int) { tableViewDoubleClicked(row); });
     connect(m_newTimerButton, &QPushButton::clicked, this, [this] { newTimer(); });
@@ -75,12 +76,24 @@ void RestoreViewController::reloadTable()
         auto* cell = new QLabel(tr("No running timers", "Running timers"));
         cell->setAlignment(Qt::AlignCenter);
         m_timerTable->setCellWidget(0, 0, cell);
+        setAccessibleText(0, cell->text());
         m_timerTable->setEnabled(false);
         return;
     }
     m_timerTable->setRowCount(int(m_schedulers.size()));
-    for (int row = 0; row < int(m_schedulers.size()); ++row)
-        m_timerTable->setCellWidget(row, 0, new RestoreTableCellView(m_schedulers[size_t(row)]));
+    for (int row = 0; row < int(m_schedulers.size()); ++row) {
+        auto* cell = new RestoreTableCellView(m_schedulers[size_t(row)]);
+        m_timerTable->setCellWidget(row, 0, cell);
+        setAccessibleText(row, cell->timerLabel()->text());
+    }
+}
+
+void RestoreViewController::setAccessibleText(int row, const QString& text)
+{
+    // A cell's widget is not in the accessibility tree: its item says what the row shows.
+    auto* item = new QTableWidgetItem;
+    item->setData(Qt::AccessibleTextRole, text);
+    m_timerTable->setItem(row, 0, item);
 }
 
 void RestoreViewController::tableViewDoubleClicked(int row)

@@ -36,6 +36,7 @@ protected:
 
 private:
     void reloadTable();
+    void setAccessibleText(int row, const QString& text);
 
     QTableWidget* m_timerTable;
     QPushButton* m_newTimerButton;

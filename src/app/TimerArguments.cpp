@@ -67,18 +67,18 @@ Expected<double, QString> TimerArguments::length(const QString& text)
     if (!seconds)
         seconds = text.contains(QLatin1Char(':')) ? lengthOfColons(text) : lengthOfUnits(text);
     if (!seconds)
-        return unexpected(tr("%1 is not a length (such as 90, 45m, 1h30m or 01:30:00)").arg(text));
+        return unexpected(tr("%1 is not a length (such as 90, 45m, 1h30m or 01:30:00)").arg(quoted(text)));
     if (*seconds <= 0)
-        return unexpected(tr("the length %1 is no time").arg(text));
+        return unexpected(tr("the length %1 is no time").arg(quoted(text)));
     if (*seconds > longestLength)
-        return unexpected(tr("the length %1 is longer than 23:59:59").arg(text));
+        return unexpected(tr("the length %1 is longer than 23:59:59").arg(quoted(text)));
     return *seconds;
 }
 
 Expected<QTime, QString> TimerArguments::clockTime(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
-    const auto fail = [&] { return unexpected(tr("the time %1 is not a clock time").arg(text)); };
+    const auto fail = [&] { return unexpected(tr("the time %1 is not a clock time").arg(quoted(text))); };
     if (parts.size() < 2 || parts.size() > 3 || parts[0].size() > 2)
         return fail();
     int fields[3] = { 0, 0, 0 };
@@ -119,8 +119,8 @@ Expected<TimerDays, QString> TimerArguments::days(const QString& text)
         const std::optional<TimerDaily> last = range.size() == 2 ? dayOf(range.last()) : first;
         if (!first || !last) {
             return unexpected(word.isEmpty()
-                    ? tr("the day list %1 has an empty day").arg(text)
-                    : tr("%1 is not a day (such as mon, monday or mon-fri)").arg(word));
+                    ? tr("the day list %1 has an empty day").arg(quoted(text))
+                    : tr("%1 is not a day (such as mon, monday or mon-fri)").arg(quoted(word)));
         }
         select(timerDailyIndex(*first), timerDailyIndex(*last));
     }
@@ -132,4 +132,15 @@ QString TimerArguments::dayName(TimerDaily day)
     static const char* const names[]
         = { "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday" };
     return QString::fromLatin1(names[timerDailyIndex(day)]);
+}
+
+QString TimerArguments::quoted(const QString& input)
+{
+    if (input.size() <= quotedLength)
+        return input;
+    // Not between the two halves of a character outside the basic plane.
+    qsizetype cut = quotedLength;
+    if (input.at(cut - 1).isHighSurrogate())
+        --cut;
+    return input.left(cut) + QChar(0x2026);
 }

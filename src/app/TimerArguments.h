@@ -22,4 +22,9 @@ Expected<TimerDays, QString> days(const QString& text);
 // "sunday" … "saturday".
 QString dayName(TimerDaily day);
 
+// What an error message quotes of a word it was given: at most quotedLength characters, then "…". A
+// reply that echoes a megabyte back would cost its caller as much.
+inline constexpr int quotedLength = 200;
+QString quoted(const QString& input);
+
 } // namespace TimerArguments

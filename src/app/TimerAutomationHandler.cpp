@@ -53,7 +53,7 @@ Expected<ActionsList, AutomationError> scriptNamed(const QString& reference)
         return unexpected(error(AutomationError::Kind::InvalidAction,
             QCoreApplication::translate(
                 "TimerAutomationHandler", "there is no script %1 in the scripts folder %2")
-                .arg(reference, Bundle::scriptsDirectory())));
+                .arg(TimerArguments::quoted(reference), Bundle::scriptsDirectory())));
     }
     if (const std::optional<Scripts> existing = model->getByName(reference).first())
         return ActionsList::Script(existing->id);
@@ -84,7 +84,7 @@ Expected<ActionsList, AutomationError> actionNamed(const QString& name)
     return unexpected(error(AutomationError::Kind::InvalidAction,
         QCoreApplication::translate("TimerAutomationHandler",
             "%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:<id or file name>)")
-            .arg(name)));
+            .arg(TimerArguments::quoted(name))));
 }
 
 // The file name of a script action's record; empty for a built-in or a record that is gone.
@@ -131,6 +131,15 @@ QString TimerAutomationHandler::actionText(const ActionsList& action)
     return action.isScript() ? QStringLiteral("Script:") + action.scriptId() : action.caseName();
 }
 
+std::optional<AutomationError> TimerAutomationHandler::refusalWhenFull(const SchedulerController& registry)
+{
+    if (registry.schedulers().size() < maximumTimers)
+        return std::nullopt;
+    return error(AutomationError::Kind::TooManyTimers,
+        tr("Quillet has %1 timers already, as many as it keeps at once; stop some first")
+            .arg(registry.schedulers().size()));
+}
+
 Expected<std::vector<AutomationTimer>, AutomationError> TimerAutomationHandler::list()
 {
     std::vector<AutomationTimer> timers;
@@ -161,10 +170,13 @@ Expected<QString, AutomationError> TimerAutomationHandler::start(
     const QString& modeName, const QString& actionName, const QString& when, const QStringList& dayLists)
 {
     using Kind = AutomationError::Kind;
+    if (auto full = refusalWhenFull(m_registry))
+        return unexpected(*full);
     const std::optional<TimerMode> mode = modeNamed(modeName);
     if (!mode)
         return unexpected(error(Kind::InvalidArgument,
-            tr("%1 is not a mode (Relative, Absolute, Repeat or Daily)").arg(modeName)));
+            tr("%1 is not a mode (Relative, Absolute, Repeat or Daily)")
+                .arg(TimerArguments::quoted(modeName))));
     if (!dayLists.isEmpty() && *mode != TimerMode::Daily)
         return unexpected(error(Kind::InvalidArgument, tr("only a Daily timer runs on chosen days")));
     TimerDays days = defaultTimerDays();
@@ -225,7 +237,8 @@ Expected<std::shared_ptr<Scheduler>, AutomationError> TimerAutomationHandler::ru
 {
     const auto found = m_registry.schedulers().find(id);
     if (found == m_registry.schedulers().end())
-        return unexpected(error(AutomationError::Kind::NoSuchTimer, tr("no timer has the id %1").arg(id)));
+        return unexpected(error(AutomationError::Kind::NoSuchTimer,
+            tr("no timer has the id %1").arg(TimerArguments::quoted(id))));
     if (!found->second->isRunning())
         return unexpected(
             error(AutomationError::Kind::InvalidArgument, tr("the timer %1 is not running").arg(id)));
@@ -264,14 +277,16 @@ Expected<QString, AutomationError> TimerAutomationHandler::postpone(const QStrin
 
 Expected<QString, AutomationError> TimerAutomationHandler::startPreset(const QString& presetId)
 {
+    if (auto full = refusalWhenFull(m_registry))
+        return unexpected(*full);
     auto model = PrefabModels::make();
     if (!model)
         return unexpected(error(AutomationError::Kind::NoSuchPreset, model.error().localizedDescription()));
     const std::optional<Prefabs> prefab
         = model->store.objects<Prefabs>(Predicate::equals(QStringLiteral("id"), presetId)).first();
     if (!prefab)
-        return unexpected(
-            error(AutomationError::Kind::NoSuchPreset, tr("no preset has the id %1").arg(presetId)));
+        return unexpected(error(AutomationError::Kind::NoSuchPreset,
+            tr("no preset has the id %1").arg(TimerArguments::quoted(presetId))));
     const std::shared_ptr<Scheduler> timer = m_registry.startPrefabTimer(*prefab);
     if (!timer->isRunning()) {
         discard(timer);

@@ -3,6 +3,8 @@
 #include "engine/SchedulerController.h"
 #include "platform/TimerAutomation.h"
 
+#include <optional>
+
 class TimerAutomationService;
 
 // The timer operations that the automation service offers, done as the windows do them: timers made
@@ -32,6 +34,12 @@ public:
 
     // "ShutDown", "Restart", "Sleep", "LogOut", or "Script:<id>".
     static QString actionText(const ActionsList& action);
+
+    // Timers made from outside stop here, so that a burst of calls cannot fill the memory; a person
+    // never comes near it.
+    static constexpr std::size_t maximumTimers = 1000;
+    // The refusal of a new timer while the registry holds maximumTimers.
+    static std::optional<AutomationError> refusalWhenFull(const SchedulerController& registry);
 
 private:
     Expected<std::shared_ptr<Scheduler>, AutomationError> runningTimer(const QString& id) const;

@@ -50,7 +50,7 @@ QString TimerMenu::newTimerTitle()
 
 QString TimerMenu::prefabTitle()
 {
-    return tr("Prefab", "Status menu");
+    return tr("Presets", "Status menu");
 }
 
 void TimerMenu::menuWillOpen()
@@ -126,7 +126,15 @@ void TimerMenu::addPrefabItems()
         return;
     MenuOperations::removeAllItemsWithTag(prefabs, MenuOperations::generatedItemTag);
 
-    for (const Prefabs& prefab : store->getAll()) {
+    // Never empty: some status-area hosts keep a submenu that once came without items as an item that
+    // opens nothing.
+    const QList<Prefabs> all = store->getAll().toList();
+    if (all.isEmpty()) {
+        QAction* none = prefabs->addAction(tr("No presets", "Status menu"));
+        none->setEnabled(false);
+        MenuOperations::setTag(none, MenuOperations::generatedItemTag);
+    }
+    for (const Prefabs& prefab : all) {
         QAction* item = prefabs->addAction(
             QStringLiteral("%1 (%2)").arg(prefab.name, DateComponentsFormatter::durationText(prefab.length)));
         MenuOperations::setTag(item, MenuOperations::generatedItemTag);

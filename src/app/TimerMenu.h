@@ -11,7 +11,7 @@ class RunLoopTimer;
 
 // The timer part of a menu, made anew each time the menu opens: one item per registered timer after
 // the "Timers" item, the time left of each running timer counting down while the menu is open, and the
-// presets in the "Prefab" submenu of the "New Timer" item. The fixed items come from the menu's owner.
+// presets in the "Presets" submenu of the "New Timer" item. The fixed items come from the menu's owner.
 class TimerMenu : public QObject
 {
     Q_OBJECT

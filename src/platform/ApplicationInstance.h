@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/Expected.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // One Quillet per user: the first start owns the instance; a later start hands its request over to
 // it and ends.
@@ -19,22 +22,17 @@ public:
 
     virtual Claim claim() = 0;
     // From a secondary start: an empty URL asks the instance to reopen, any other is a URL to open.
-    // False when the instance could not be reached.
-    virtual bool handOver(const QString& url) = 0;
+    // The error is the instance's refusal in words, or empty when the instance could not be reached.
+    virtual Expected<void, QString> handOver(const QString& url) = 0;
 
-    // In the instance: what a later start asked for.
-    void setRequestHandler(std::function<void(const QString& url)> handler)
-    {
-        m_handler = std::move(handler);
-    }
+    // In the instance: what a later start asked for. The handler gives its refusal in words, or nothing
+    // when it did what was asked.
+    using RequestHandler = std::function<std::optional<QString>(const QString& url)>;
+    void setRequestHandler(RequestHandler handler) { m_handler = std::move(handler); }
 
 protected:
-    void requested(const QString& url)
-    {
-        if (m_handler)
-            m_handler(url);
-    }
+    std::optional<QString> requested(const QString& url) { return m_handler ? m_handler(url) : std::nullopt; }
 
 private:
-    std::function<void(const QString&)> m_handler;
+    RequestHandler m_handler;
 };

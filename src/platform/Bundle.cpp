@@ -10,6 +10,11 @@ QString Bundle::identifier()
     return QStringLiteral("com.Vendane.Quillet");
 }
 
+QString Bundle::applicationId()
+{
+    return QStringLiteral("com.vendane.quillet");
+}
+
 QString Bundle::launcherIdentifier()
 {
     return QStringLiteral("com.Vendane.QuilletLauncher");

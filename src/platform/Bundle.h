@@ -5,7 +5,10 @@
 // Identity, version and the per-user paths of Quillet.
 namespace Bundle {
 
-QString identifier(); // com.Vendane.Quillet
+QString identifier(); // com.Vendane.Quillet: the bus name, the settings and the "killme" object
+// com.vendane.quillet: how the desktop knows Quillet, in the name of the desktop entry, the metadata and
+// the icon, the windows' app id and the notifications' desktop entry.
+QString applicationId();
 QString launcherIdentifier(); // com.Vendane.QuilletLauncher
 QString name(); // Quillet
 QString version();

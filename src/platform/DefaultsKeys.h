@@ -10,7 +10,9 @@ inline constexpr DefaultsKey<QString> appIdentifier { "appIdentifier" };
 inline constexpr DefaultsKey<bool> NSApplicationCrashOnExceptions { "NSApplicationCrashOnExceptions" };
 inline constexpr DefaultsKey<bool> showStatusBarItem { "showStatusBarItem" };
 inline constexpr DefaultsKey<bool> startAtLogin { "startAtLogin" };
-inline constexpr DefaultsKey<int> secondsBeforeNotification { "secondsBeforeNotification" };
+// 30 also when the key is absent (after a reset) or damaged: a lead of 0 would silently drop the
+// warning before a shutdown.
+inline constexpr DefaultsKey<int> secondsBeforeNotification { "secondsBeforeNotification", 30 };
 inline constexpr DefaultsKey<bool> preventDisplaySleep { "preventDisplaySleep" };
 inline constexpr DefaultsKey<bool> supressInterruptionWarning { "supressInterruptionWarning" };
 inline constexpr DefaultsKey<bool> scriptSaveLocationAlerted { "scriptSaveLocationAlerted" };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Expected.h"
+#include "platform/PlatformError.h"
+
 #include <QString>
 
 // The programs that the desktop starts when the user logs in, by bundle identifier.
@@ -8,6 +11,6 @@ class LoginItems
 public:
     virtual ~LoginItems();
 
-    // False when the desktop's list could not be changed.
-    virtual bool setEnabled(const QString& bundleIdentifier, bool enabled) = 0;
+    // Why the desktop's list could not be changed, in words for the user.
+    virtual Expected<void, PlatformError> setEnabled(const QString& bundleIdentifier, bool enabled) = 0;
 };

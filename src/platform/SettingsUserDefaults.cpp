@@ -56,8 +56,8 @@ bool parsesAs(ValueType type, const QString& value)
             || text == QLatin1String("0");
     case ValueType::Int: {
         bool ok = false;
-        text.toInt(&ok);
-        return ok;
+        const int number = text.toInt(&ok);
+        return ok && number >= 0;
     }
     case ValueType::String:
         return true;

@@ -37,6 +37,7 @@ struct AutomationError
         NoSuchTimer,
         NoSuchPreset,
         InvalidArgument,
+        TooManyTimers, // as many timers as Quillet keeps at once
         Unreachable, // no Quillet answered
     };
 

@@ -17,7 +17,7 @@ int UserDefaults::get(const DefaultsKey<int>& key) const
 {
     bool ok = false;
     const int number = value(key.key()).toString().trimmed().toInt(&ok);
-    return ok ? number : 0;
+    return ok && number >= 0 ? number : key.fallback;
 }
 
 QString UserDefaults::get(const DefaultsKey<QString>& key) const

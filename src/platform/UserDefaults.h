@@ -11,7 +11,16 @@ template<typename T> struct DefaultsKey
     QString key() const { return QLatin1String(name); }
 };
 
-// The user-defaults store of the application. Absent keys read false, 0 and "".
+// Int settings are counts: a whole number, 0 or more.
+template<> struct DefaultsKey<int>
+{
+    const char* name;
+    // What the key reads when it is absent or holds anything but a count.
+    int fallback = 0;
+    QString key() const { return QLatin1String(name); }
+};
+
+// The user-defaults store of the application. Absent keys read false, the key's fallback and "".
 class UserDefaults
 {
 public:

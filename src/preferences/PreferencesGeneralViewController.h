@@ -41,6 +41,7 @@ public:
     void handlePreventDisplaySleep();
     void handleStartAtLogin();
     void handleShowStatusBarItem();
+    // Asks first.
     void resetToFactorySettings();
 
     QLineEdit* notifyStepperTextField() const { return m_notifyStepperTextField; }
@@ -49,15 +50,21 @@ public:
     QCheckBox* startAtLogin() const { return m_startAtLogin; }
     QCheckBox* showStatusBarItem() const { return m_showStatusBarItem; }
     QLabel* noStatusAreaLabel() const { return m_noStatusArea; }
+    // Why the last switch of start at login failed; hidden after one that worked.
+    QLabel* startAtLoginProblemLabel() const { return m_startAtLoginProblem; }
     QPushButton* resetButton() const { return m_reset; }
 
 private:
+    void releaseDisplaySleep();
+    void switchLoginItem(bool on);
+
     StatusItem m_statusItem;
     QLineEdit* m_notifyStepperTextField;
     Stepper* m_notifyStepper;
     QCheckBox* m_preventDisplaySleep;
     QCheckBox* m_startAtLogin;
     QCheckBox* m_showStatusBarItem;
+    QLabel* m_startAtLoginProblem;
     QLabel* m_noStatusArea;
     QPushButton* m_reset;
 };

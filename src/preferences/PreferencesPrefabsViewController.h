@@ -13,13 +13,15 @@
 class DatePicker;
 class PrefabTableCellView;
 class QAction;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
 class SegmentedControl;
 
-// The preset timers: an action and a length make a preset, one row each, with a remove button. The
-// status menu's "Prefab" submenu starts them.
+// The preset timers: an action, a length and a name make a preset, one row each, with a remove button.
+// Choosing a row puts its preset into the controls above the list, where Change gives it what they then
+// hold. The status menu's "Presets" submenu starts them.
 class PreferencesPrefabsViewController : public QWidget, public ScriptActionDelegate
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ public:
 
     // An action is chosen and the length is not 00:00:00.
     bool canStart() const;
+    // And a row is chosen.
+    bool canChange() const;
 
     int numberOfRows() const { return m_prefabs ? int(m_prefabs->size()) : 0; }
     PrefabTableCellView* cellForRow(int row) const;
@@ -42,11 +46,17 @@ public:
     void openScriptManager();
     void setTime();
     void addPrefab();
+    // Puts the preset of `row` into the controls; -1 chooses none.
+    void selectPrefab(int row);
+    void changePrefab();
     void removePrefab(PrefabTableCellView* cell);
 
     SegmentedControl* actionSelector() const { return m_actionSelector; }
     DatePicker* timePicker() const { return m_timePicker; }
     QPushButton* addButton() const { return m_add; }
+    QPushButton* changeButton() const { return m_change; }
+    // Empty: the preset is named after its action.
+    QLineEdit* nameField() const { return m_name; }
     QListWidget* prefabTable() const { return m_prefabTable; }
     QMenu* customActionMenu() const { return m_customActionMenu; }
     QAction* scriptManagerItem() const { return m_scriptManagerItem; }
@@ -56,16 +66,20 @@ public:
     QString lastSegmentImage() const { return m_lastSegmentImage; }
 
 private:
+    double pickedLength() const;
     void showAction(const ActionsList& action);
     void setLastSegmentImage(const QString& name);
     void updateAdd();
-    void reloadData();
+    // Keeps the row of the preset with `selectedId` chosen.
+    void reloadData(const QString& selectedId = {});
     void menuWillOpen();
     void menuDidClose();
 
     SegmentedControl* m_actionSelector;
     DatePicker* m_timePicker;
+    QLineEdit* m_name;
     QPushButton* m_add;
+    QPushButton* m_change;
     QListWidget* m_prefabTable;
     QMenu* m_customActionMenu;
     QAction* m_scriptManagerItem;

@@ -41,7 +41,9 @@ void PreferencesUpdateViewController::viewWillAppear()
     m_version->setText(hasVersion ? *m_bundleVersion : tr("Unknown", "Preferences"));
     m_checkBetaUpdates->setChecked(Platform::defaults().get(DefaultsKeys::updateClientBetaUpdates));
     const UpdateClient& client = Platform::updateClient();
+    // Both boxes are the update client's: without one they can change nothing.
     m_updateAutomatically->setEnabled(client.isAvailable());
+    m_checkBetaUpdates->setEnabled(client.isAvailable());
     m_packageManagerNote->setVisible(!client.isAvailable());
     m_updateAutomatically->setChecked(client.isAvailable() && client.automaticallyDownloadsUpdates());
 }

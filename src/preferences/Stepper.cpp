@@ -12,6 +12,8 @@ Stepper::Stepper(QWidget* parent)
 {
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
+    m_up->setAccessibleName(tr("Increase", "Stepper"));
+    m_down->setAccessibleName(tr("Decrease", "Stepper"));
     m_up->setAutoRepeat(true);
     m_down->setAutoRepeat(true);
     for (QToolButton* button : { m_up, m_down })

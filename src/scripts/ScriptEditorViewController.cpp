@@ -40,7 +40,7 @@ ScriptEditorViewController::ScriptEditorViewController(QWidget* parent)
     m_noticeLine->setWordWrap(true);
     m_noticeLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_noticeLine->hide();
-    m_statusLine->setAccessibleName(tr("Build status", "Script editor"));
+    m_statusLine->setAccessibleName(tr("Build result", "Script editor"));
     m_statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_statusLine->setWordWrap(true);
     m_buildButton->setAccessibleName(tr("Build", "Script editor"));

@@ -50,6 +50,8 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     pickerFont.setPointSizeF(pickerFont.pointSizeF() * 2.2);
     m_timePicker->setFont(pickerFont);
     m_timePicker->setAlignment(Qt::AlignCenter);
+    m_timePicker->setAccessibleName(tr("Time", "Time picker"));
+    m_timePicker->setAccessibleDescription(tr("Hours, minutes and seconds", "Time picker"));
     m_timePicker->setDateValue(startOfToday());
 
     m_actionMenu->setLabel(tr("Shutdown", "Action selector"), 0);
@@ -57,6 +59,8 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     m_actionMenu->setLabel(tr("Sleep", "Action selector"), 2);
     m_actionMenu->setImage(TimerUiIcons::icon(QStringLiteral("logOut")), 3);
     m_actionMenu->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), 3);
+    m_actionMenu->setAccessibleName(tr("Log Out", "Action selector"), 3);
+    m_actionMenu->setAccessibleName(tr("Action", "Action selector"));
     m_actionMenu->setMenu(m_customActionMenu, 3);
     m_actionMenu->setSelectedSegment(-1);
 
@@ -85,6 +89,7 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     m_modeLabel->setText(QStringLiteral("At 00:00:00"));
     m_modeLabel->setEnabled(false);
     m_startButton->setText(tr("Start", "Start button"));
+    m_modeLabel->setAccessibleDescription(tr("When the action runs", "Mode label"));
     m_startButton->setDefault(true);
     m_startButton->setEnabled(false);
 
@@ -397,6 +402,8 @@ void SchedulerViewController::timerDidChangeAction(const ActionsList& action)
         = action.isScript() ? m_actionMenu->segmentCount() - 1 : ActionSegments::segmentOfAction(action);
     m_actionMenu->setImage(
         TimerUiIcons::icon(action.isScript() ? QStringLiteral("more") : QStringLiteral("logOut")), 3);
+    m_actionMenu->setAccessibleName(
+        action.isScript() ? action.displayName() : tr("Log Out", "Action selector"), 3);
     m_actionMenu->setSelectedSegment(segment);
     if (!action.isScript())
         MenuOperations::allItemsStateTo(m_customActionMenu, 0);

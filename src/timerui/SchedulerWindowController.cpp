@@ -37,6 +37,14 @@ QString modeTitle(TimerMode mode)
     return {};
 }
 
+// The menu bar lays its corner out by the corner widget's size hint.
+class Place final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
 } // namespace
 
 // Tells the controller when the user closes the window; the window is only hidden, its controller
@@ -64,6 +72,7 @@ SchedulerWindowController::SchedulerWindowController()
     : m_window(std::make_unique<Window>(*this))
     , m_viewController(new SchedulerViewController(m_window.get()))
     , m_modeButton(new QToolButton(m_window.get()))
+    , m_modeButtonPlace(new Place(m_window.get()))
     , m_modeMenu(new QMenu(m_modeButton))
 {
     m_window->setWindowTitle(QStringLiteral("Quillet"));
@@ -81,17 +90,34 @@ SchedulerWindowController::SchedulerWindowController()
     m_modeButton->setPopupMode(QToolButton::InstantPopup);
     m_modeButton->setAutoRaise(true);
     m_modeButton->setToolTip(tr("Timer mode", "Mode menu"));
+    m_modeButton->setAccessibleName(tr("Timer mode", "Mode menu"));
     m_modeButton->setIcon(TimerUiIcons::modeIcon(TimerMode::Relative));
     connect(m_modeMenu, &QMenu::aboutToShow, this, [this] { menuWillOpen(); });
     connect(m_modeMenu, &QMenu::triggered, this, [this](QAction* item) { modeSelected(item); });
 
     buildMainMenu();
-    m_window->menuBar()->setCornerWidget(m_modeButton, Qt::TopRightCorner);
+    // A menu bar tells screen readers of its menus only, not of its corner widget: the button stays a
+    // child of the window, laid over the corner that the menu bar keeps free for it.
+    m_modeButtonPlace->setFixedSize(m_modeButton->sizeHint());
+    m_window->menuBar()->setCornerWidget(m_modeButtonPlace, Qt::TopRightCorner);
+    m_modeButtonPlace->installEventFilter(this);
     m_window->adjustSize();
     m_window->setFixedSize(m_window->sizeHint());
 }
 
 SchedulerWindowController::~SchedulerWindowController() = default;
+
+bool SchedulerWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_modeButtonPlace
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize
+            || event->type() == QEvent::Show)) {
+        m_modeButton->setGeometry(
+            QRect(m_modeButtonPlace->mapTo(m_window.get(), QPoint(0, 0)), m_modeButtonPlace->size()));
+        m_modeButton->raise();
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void SchedulerWindowController::buildMainMenu()
 {

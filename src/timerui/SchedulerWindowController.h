@@ -51,10 +51,12 @@ private:
     class Window;
 
     void buildMainMenu();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<QMainWindow> m_window;
     SchedulerViewController* m_viewController;
     QToolButton* m_modeButton;
+    QWidget* m_modeButtonPlace;
     QMenu* m_modeMenu;
     std::function<void()> m_windowWillClose;
     bool m_placed = false;

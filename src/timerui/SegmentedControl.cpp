@@ -122,6 +122,12 @@ void SegmentedControl::setToolTip(const QString& toolTip, int segment)
         found->button->setToolTip(toolTip);
 }
 
+void SegmentedControl::setAccessibleName(const QString& name, int segment)
+{
+    if (Segment* found = segmentAt(segment))
+        found->button->setAccessibleName(name);
+}
+
 void SegmentedControl::setTag(int tag, int segment)
 {
     if (Segment* found = segmentAt(segment))

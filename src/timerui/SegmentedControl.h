@@ -43,6 +43,9 @@ public:
     QString labelForSegment(int segment) const;
     using QWidget::setToolTip;
     void setToolTip(const QString& toolTip, int segment);
+    // What screen readers say of a segment that shows an image only.
+    void setAccessibleName(const QString& name, int segment);
+    using QWidget::setAccessibleName;
     void setTag(int tag, int segment);
     int tagForSegment(int segment) const;
     // The control does not own the menu.

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "app/Program.h"
 #include "app/RestoreViewController.h"
+#include "app/TimerAutomationHandler.h"
 #include "engine/Scheduler.h"
 #include "scripts/Document.h"
 #include "scripts/DocumentController.h"
@@ -178,6 +179,22 @@ TEST_F(AppDelegateTest, NewTimerUrlOpensAWindowOfThatModeAndNothingElse)
                   { QStringLiteral("quillet"), QStringLiteral("--new-timer"), QStringLiteral("repeat") }),
         QStringLiteral("repeat"));
     EXPECT_TRUE(Program::newTimerMode({ QStringLiteral("quillet") }).isEmpty());
+}
+
+// A later start's window is a timer too: at 1000 timers the request is refused in words and makes none.
+TEST_F(AppDelegateTest, ANewTimerWindowAskedFromOutsideIsRefusedAt1000Timers)
+{
+    launch();
+    while (registry.schedulers().size() < TimerAutomationHandler::maximumTimers - 1)
+        registry.addTimerWithScheduler(Scheduler::make());
+    const QString url = QStringLiteral("quillet:new-timer?mode=relative");
+    EXPECT_EQ(platform.applicationInstance->request(url), std::nullopt);
+    ASSERT_EQ(registry.schedulers().size(), 1000u);
+
+    const std::optional<QString> refusal = platform.applicationInstance->request(url);
+    ASSERT_TRUE(refusal);
+    EXPECT_TRUE(refusal->contains(QLatin1String("1000 timers"))) << qPrintable(*refusal);
+    EXPECT_EQ(registry.schedulers().size(), 1000u);
 }
 
 } // namespace

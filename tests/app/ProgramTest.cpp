@@ -1,12 +1,14 @@
 #include "app/Program.h"
 
+#include "TestPlatform.h"
 #include "app/IntroViewController.h"
 #include "app/IntroWindowController.h"
-
-#include "TestPlatform.h"
+#include "platform/Bundle.h"
 #include "platform/PowerActions.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
@@ -81,6 +83,32 @@ TEST(Program, GoesOnFromTheIntroductionToTheFirstTimerWindow)
     EXPECT_EQ(QApplication::exec(), 2);
     EXPECT_TRUE(alive);
     EXPECT_EQ(program.registry().schedulers().size(), 1u);
+}
+
+// The desktop matches a window to its menu entry, icon and metadata by one name: the entry's file name,
+// which must be the windows' app id, the metadata's id and launchable, and the icon's name.
+TEST(Program, TheApplicationIdIsOneEverywhereTheDesktopSeesIt)
+{
+    const QString id = Bundle::applicationId();
+    Program::describeApplication();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), id);
+
+    const QString folder = QStringLiteral(QUILLET_DESKTOP_DIR "/");
+    const auto read = [&](const QString& name) {
+        QFile file(folder + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+        return QString::fromUtf8(file.readAll());
+    };
+    const QString entry = read(id + QStringLiteral(".desktop"));
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=") + id + QLatin1Char('\n')));
+    const QString metadata = read(id + QStringLiteral(".metainfo.xml"));
+    const auto element
+        = [&](const QString& pattern) { return QRegularExpression(pattern).match(metadata).captured(1); };
+    EXPECT_EQ(element(QStringLiteral("<id>([^<]*)</id>")), id);
+    EXPECT_EQ(element(QStringLiteral("<launchable type=\"desktop-id\">([^<]*)</launchable>")),
+        id + QStringLiteral(".desktop"));
+    for (const QString& icon : { id + QStringLiteral(".svg"), id + QStringLiteral("-symbolic.svg") })
+        EXPECT_TRUE(QFile::exists(folder + icon)) << qPrintable(icon);
 }
 
 } // namespace

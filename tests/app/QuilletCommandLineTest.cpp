@@ -153,6 +153,18 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
 
     EXPECT_FALSE(quillet.readAll().contains("Reopened by a later start")) << "--background opens nothing";
 
+    // A refusal quotes 200 characters of a long word, and "…".
+    const QString word(5000, QLatin1Char('q'));
+    for (const QStringList& arguments : { QStringList { word }, QStringList { QStringLiteral("stop"), word },
+             QStringList { QStringLiteral("sleep"), QStringLiteral("in"), word },
+             QStringList { QStringLiteral("preset"), word } }) {
+        const Result result = run(arguments);
+        EXPECT_NE(result.status, 0) << qPrintable(arguments.first());
+        EXPECT_TRUE(result.err.contains(QString(200, QLatin1Char('q')) + QChar(0x2026)))
+            << qPrintable(result.err.left(300));
+        EXPECT_FALSE(result.err.contains(QString(201, QLatin1Char('q')))) << qPrintable(arguments.first());
+    }
+
     // What scripts read: the same timers, whole.
     const Result json = run({ QStringLiteral("list"), QStringLiteral("--json") });
     const QJsonArray listed = QJsonDocument::fromJson(json.out.toUtf8()).array();

@@ -155,7 +155,10 @@ TEST_F(TimerAutomationTest, ExportsTheInterfaceOfTheRepositoryBesideTheApplicati
     EXPECT_EQ(exported.size(), 10);
 
     QStringList requested;
-    instance.setRequestHandler([&](const QString& url) { requested << url; });
+    instance.setRequestHandler([&](const QString& url) {
+        requested << url;
+        return std::nullopt;
+    });
     EXPECT_EQ(
         call(QStringLiteral("OpenURL"), { QStringLiteral("quillet:new") }, DBusApplicationInstance::interface)
             .type(),
@@ -404,6 +407,99 @@ TEST_F(TimerAutomationTest, StopsPostponesAndStartsPresets)
             << refusal.method << ": " << qPrintable(reply.errorName());
     }
     EXPECT_TRUE(registry.schedulers().at(started)->isRunning());
+}
+
+// A caller that sends a megabyte does not get it back: every refusal quotes at most 200 characters of it.
+TEST_F(TimerAutomationTest, ErrorRepliesQuoteAtMost200CharactersOfTheInput)
+{
+    ASSERT_TRUE(ready);
+    const QString huge(100000, QChar(0x3A9)); // Ω, in no message of Quillet's own
+    const struct
+    {
+        const char* method;
+        QVariantList arguments;
+    } calls[] = {
+        { "Start", { huge, QStringLiteral("Sleep"), QStringLiteral("10m"), QStringList() } },
+        { "Start", { QStringLiteral("Relative"), huge, QStringLiteral("10m"), QStringList() } },
+        { "Start",
+            { QStringLiteral("Relative"), QStringLiteral("Script:") + huge, QStringLiteral("10m"),
+                QStringList() } },
+        { "Start", { QStringLiteral("Relative"), QStringLiteral("Sleep"), huge, QStringList() } },
+        { "Start", { QStringLiteral("Absolute"), QStringLiteral("Sleep"), huge, QStringList() } },
+        { "Start",
+            { QStringLiteral("Daily"), QStringLiteral("Sleep"), QStringLiteral("22:00"),
+                QStringList { huge } } },
+        { "Start",
+            { QStringLiteral("Daily"), QStringLiteral("Sleep"), QStringLiteral("22:00"),
+                QStringList { QStringLiteral("mon,") + huge } } },
+        { "Stop", { huge } },
+        { "Postpone", { huge, 60.0 } },
+        { "StartPreset", { huge } },
+    };
+    for (const auto& c : calls) {
+        const QDBusMessage reply = call(QString::fromLatin1(c.method), c.arguments);
+        ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage) << c.method;
+        const qsizetype quoted = reply.errorMessage().count(QChar(0x3A9));
+        EXPECT_GT(quoted, 0) << c.method;
+        EXPECT_LE(quoted, 200) << c.method;
+        EXPECT_LT(reply.errorMessage().size(), 500) << c.method;
+    }
+    EXPECT_TRUE(registry.schedulers().empty());
+}
+
+// QtDBus hands any arguments to a method that takes none; the interface says it takes none.
+TEST_F(TimerAutomationTest, MethodsWithoutArgumentsRefuseArguments)
+{
+    ASSERT_TRUE(ready);
+    const QString id = start(QStringLiteral("Relative"), QStringLiteral("Sleep"), QStringLiteral("10m"));
+    for (const char* method : { "List", "StopAll", "Presets" }) {
+        const QDBusMessage reply = call(QString::fromLatin1(method), { QStringLiteral("x"), 1 });
+        EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs")) << method;
+        EXPECT_TRUE(reply.errorMessage().contains(QLatin1String(method))) << qPrintable(reply.errorMessage());
+    }
+    EXPECT_TRUE(registry.schedulers().at(id)->isRunning());
+    EXPECT_EQ(
+        call(QStringLiteral("Reopen"), { QStringLiteral("x") }, DBusApplicationInstance::interface).type(),
+        QDBusMessage::ErrorMessage);
+    EXPECT_EQ(call(QStringLiteral("List")).type(), QDBusMessage::ReplyMessage);
+}
+
+// However fast the calls come, the registry stops at 1000 timers with a refusal that says so; a stop
+// makes room again.
+TEST_F(TimerAutomationTest, AtMost1000TimersExistAndMoreAreRefusedClearly)
+{
+    ASSERT_TRUE(ready);
+    ASSERT_TRUE(PrefabModels::make()->add(ActionsList::Sleep(), 300));
+    const QString preset = PrefabModels::make()->getAll().first()->id;
+    while (registry.schedulers().size() < TimerAutomationHandler::maximumTimers - 1)
+        registry.addTimerWithScheduler(Scheduler::make());
+    const QString last = start(QStringLiteral("Relative"), QStringLiteral("Sleep"), QStringLiteral("10m"));
+    ASSERT_EQ(registry.schedulers().size(), 1000u);
+
+    for (const QDBusMessage& reply :
+        { call(QStringLiteral("Start"),
+              { QStringLiteral("Relative"), QStringLiteral("Sleep"), QStringLiteral("10m"), QStringList() }),
+            call(QStringLiteral("StartPreset"), { preset }) }) {
+        EXPECT_EQ(reply.errorName(), QStringLiteral("com.Vendane.Quillet.Error.TooManyTimers"));
+        EXPECT_TRUE(reply.errorMessage().contains(QLatin1String("1000 timers")))
+            << qPrintable(reply.errorMessage());
+    }
+    EXPECT_EQ(registry.schedulers().size(), 1000u);
+    EXPECT_EQ(cacheRecordCount(), 1);
+
+    EXPECT_EQ(call(QStringLiteral("Stop"), { last }).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(call(QStringLiteral("StartPreset"), { preset }).type(), QDBusMessage::ReplyMessage);
+}
+
+// A refused request of a later start comes back to it as an error in the instance's own words.
+TEST_F(TimerAutomationTest, ARefusedOpenURLIsAnErrorInTheInstancesWords)
+{
+    ASSERT_TRUE(ready);
+    instance.setRequestHandler([](const QString&) { return QStringLiteral("no room"); });
+    const QDBusMessage reply = call(QStringLiteral("OpenURL"),
+        { QStringLiteral("quillet:new-timer?mode=relative") }, DBusApplicationInstance::interface);
+    EXPECT_EQ(reply.errorName(), DBusApplicationInstance::refusedError);
+    EXPECT_EQ(reply.errorMessage(), QStringLiteral("no room"));
 }
 
 // A preset that the engine refuses leaves nothing behind.

@@ -59,7 +59,31 @@ TEST_F(TimerMenuTest, WithoutTimersAndPresetsOnlyTheFixedItemsShow)
             "Quit Quillet" }));
     open();
     EXPECT_EQ(titles(), fixed);
-    EXPECT_EQ(titlesOf(prefabs()), QStringList());
+    EXPECT_EQ(prefabs()->title(), QStringLiteral("Presets"));
+}
+
+// The submenu is never empty, so that a status area that once showed it empty still opens it later; a
+// preset shows by the name the user gave it.
+TEST_F(TimerMenuTest, ThePresetsSubmenuSaysWhenItIsEmptyAndShowsThePresetsAddedLater)
+{
+    const auto openAndClose = [this] {
+        menu()->popup(QPoint(0, 0));
+        menu()->hide();
+    };
+    openAndClose();
+    ASSERT_EQ(titlesOf(prefabs()), QStringList { "No presets" });
+    EXPECT_FALSE(prefabs()->actions().first()->isEnabled());
+
+    auto store = PrefabModels::make();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->add(ActionsList::Sleep(), 1800, QStringLiteral("Nap")));
+    openAndClose();
+    ASSERT_EQ(titlesOf(prefabs()), QStringList { "Nap (00:30:00)" });
+    EXPECT_TRUE(prefabs()->actions().first()->isEnabled());
+
+    ASSERT_TRUE(store->remove(store->getAll().first()->id));
+    openAndClose();
+    EXPECT_EQ(titlesOf(prefabs()), QStringList { "No presets" });
 }
 
 TEST_F(TimerMenuTest, ANeverStartedTimerShowsAsNewTimerAndItsItemShowsItsWindow)

@@ -19,19 +19,29 @@ case $(readlink "$prefix/bin/quillet") in /*) fail "bin/quillet is an absolute l
 version=$("$prefix/bin/quillet" --version) || fail "quillet --version: $version"
 echo "$version" | grep -q "Quillet" || fail "quillet --version said: $version"
 
-for file in share/applications/com.Vendane.Quillet.desktop share/metainfo/com.Vendane.Quillet.metainfo.xml \
-  share/icons/hicolor/scalable/apps/com.Vendane.Quillet.svg share/icons/hicolor/symbolic/apps/com.Vendane.Quillet-symbolic.svg \
+id=com.vendane.quillet
+for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+  share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/symbolic/apps/$id-symbolic.svg \
   share/bash-completion/completions/quillet share/man/man1/quillet.1.gz \
   lib/quillet/Quillet.app/Contents/Resources/guide.html lib/quillet/Quillet.app/Contents/Resources/translations/quillet_de.qm; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
-# Validators before 0.27 do not know SingleMainWindow yet (the desktops read it); all else must pass.
-desktop-file-validate "$prefix/share/applications/com.Vendane.Quillet.desktop" >"$tmp/dfv.log" 2>&1 || true
-if grep -v 'key "SingleMainWindow" in group "Desktop Entry"' "$tmp/dfv.log" | grep -q .; then
-  cat "$tmp/dfv.log"; fail "desktop-file-validate"
-fi
-appstreamcli validate --no-net --explain "$prefix/share/metainfo/com.Vendane.Quillet.metainfo.xml" >"$tmp/as.log" 2>&1 \
+# Both validators clean, with no exception: not an error, not a warning, not even a pedantic hint.
+desktop-file-validate "$prefix/share/applications/$id.desktop" >"$tmp/dfv.log" 2>&1 \
+  || { cat "$tmp/dfv.log"; fail "desktop-file-validate"; }
+[ ! -s "$tmp/dfv.log" ] || { cat "$tmp/dfv.log"; fail "desktop-file-validate has remarks"; }
+appstreamcli validate --pedantic --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" >"$tmp/as.log" 2>&1 \
   || { cat "$tmp/as.log"; fail "appstreamcli validate"; }
+if grep -qE '^[EWIP]: ' "$tmp/as.log"; then cat "$tmp/as.log"; fail "appstreamcli validate has remarks"; fi
+# And as installed: the entry the metadata launches is there.
+appstreamcli validate-tree --pedantic --no-net "$prefix" >"$tmp/tree.log" 2>&1 \
+  || { cat "$tmp/tree.log"; fail "appstreamcli validate-tree"; }
+if grep -qE '^ *[EWIP]: ' "$tmp/tree.log"; then cat "$tmp/tree.log"; fail "appstreamcli validate-tree has remarks"; fi
+# The one id in every place the desktop reads it: the metadata names the entry, the entry the icon.
+grep -q "<id>$id</id>" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metadata's id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" \
+  || fail "the metadata does not launch $id.desktop"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry's icon is not $id"
 
 # The installed program, dry and offscreen on a bus of its own, with XDG folders of its own.
 for d in config data state cache runtime; do mkdir -p "$tmp/xdg/$d"; done

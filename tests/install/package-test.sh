@@ -13,8 +13,8 @@ for entry in "./usr/bin/quillet -> ../lib/quillet/Quillet.app/Contents/MacOS/Qui
   ./usr/lib/quillet/Quillet.app/Contents/MacOS/Quillet ./usr/lib/quillet/Quillet.app/Contents/MacOS/quillet-osascript \
   ./usr/lib/quillet/Quillet.app/Contents/Library/LoginItems/QuilletLauncher.app/Contents/MacOS/QuilletLauncher \
   ./usr/lib/quillet/Quillet.app/Contents/Resources/translations/quillet_de.qm \
-  ./usr/share/applications/com.Vendane.Quillet.desktop ./usr/share/metainfo/com.Vendane.Quillet.metainfo.xml \
-  ./usr/share/icons/hicolor/scalable/apps/com.Vendane.Quillet.svg ./usr/share/man/man1/quillet.1.gz \
+  ./usr/share/applications/com.vendane.quillet.desktop ./usr/share/metainfo/com.vendane.quillet.metainfo.xml \
+  ./usr/share/icons/hicolor/scalable/apps/com.vendane.quillet.svg ./usr/share/man/man1/quillet.1.gz \
   ./usr/share/doc/quillet/copyright ./usr/share/bash-completion/completions/quillet; do
   grep -qxF "$entry" "$tmp/contents" || { echo "FAIL: the package lacks $entry" >&2; status=1; }
 done

@@ -1,5 +1,6 @@
 #include "platform/linux/XdgLoginItems.h"
 
+#include "TestPlatform.h"
 #include "platform/XdgDirectories.h"
 
 #include <QDir>
@@ -49,6 +50,23 @@ TEST(XdgLoginItemsTest, ExecQuotesAPathWithSpacesAndSpecialCharacters)
         readAll(XdgLoginItems::entryPath(launcherId))
             .contains(QStringLiteral("\nExec=\"/home/ann/My \\\\$Apps/Quillet.app/QuilletLauncher\"\n")));
     ASSERT_TRUE(items.setEnabled(launcherId, false));
+}
+
+// The reason goes on screen under the box: it names the entry. A folder where the entry should be stands
+// in for every failure (it holds also for root).
+TEST(XdgLoginItemsTest, AnEntryThatCannotBeWrittenOrRemovedSaysWhy)
+{
+    TestPlatform platform; // the log
+    XdgLoginItems items(QStringLiteral("/opt/QuilletLauncher"));
+    for (const bool enabled : { true, false }) {
+        const QString entry = XdgLoginItems::entryPath(launcherId);
+        ASSERT_TRUE(QDir().mkpath(entry + QStringLiteral("/inside")));
+        const auto switched = items.setEnabled(launcherId, enabled);
+        ASSERT_FALSE(switched) << enabled;
+        EXPECT_TRUE(switched.error().localizedDescription().contains(entry))
+            << switched.error().localizedDescription().toStdString();
+        ASSERT_TRUE(QDir(entry).removeRecursively());
+    }
 }
 
 TEST(XdgLoginItemsTest, TheLauncherIsFoundInsideTheBundleOfTheRunningProgram)

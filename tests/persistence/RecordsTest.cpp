@@ -138,6 +138,33 @@ TEST_F(RecordsTest, PresetKeepsActionCodeScriptIdAndLength)
     EXPECT_EQ(model->getAll().first()->action, 4);
 }
 
+// A preset keeps its id through a change; a name left empty follows the action.
+TEST_F(RecordsTest, PresetIsChangedInPlaceAndNamedByTheUserOrAfterItsAction)
+{
+    auto model = PrefabModels::make();
+    ASSERT_TRUE(model->add(ActionsList::Sleep(), 1800, QStringLiteral("  Nap  ")));
+    ASSERT_TRUE(model->add(ActionsList::LogOut(), 60));
+    const QList<Prefabs> before = model->getAll().toList();
+    EXPECT_EQ(before[0].name, QStringLiteral("Nap"));
+
+    ASSERT_TRUE(model->change(before[0].id, ActionsList::Restart(), 600, QStringLiteral("Evening")));
+    QList<Prefabs> after = model->getAll().toList();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[0].id, before[0].id);
+    EXPECT_EQ(after[0].action, 1);
+    EXPECT_EQ(after[0].length, 600);
+    EXPECT_EQ(after[0].name, QStringLiteral("Evening"));
+    EXPECT_EQ(after[1].name, QStringLiteral("Log Out"));
+    EXPECT_EQ(after[1].length, 60);
+
+    const Scripts script = addScript(QStringLiteral("Backup.scpt"));
+    ASSERT_TRUE(model->change(before[0].id, ActionsList::Script(script.id), 600, QStringLiteral(" ")));
+    after = model->getAll().toList();
+    EXPECT_EQ(after[0].name, QStringLiteral("Backup"));
+    EXPECT_EQ(after[0].action, 4);
+    EXPECT_EQ(after[0].idScript, script.id);
+}
+
 TEST_F(RecordsTest, SchedulersModelDeletesOneCacheRecord)
 {
     auto model = SchedulersModel::make();

@@ -40,11 +40,11 @@ protected:
     QTemporaryDir m_directory;
 };
 
-TEST_F(SettingsFileTest, AbsentKeysReadFalseZeroAndEmpty)
+TEST_F(SettingsFileTest, AbsentKeysReadFalseTheFallbackAndEmpty)
 {
     SettingsUserDefaults defaults(path());
     EXPECT_FALSE(defaults.get(DefaultsKeys::alreadyLaunched));
-    EXPECT_EQ(defaults.get(DefaultsKeys::secondsBeforeNotification), 0);
+    EXPECT_EQ(defaults.get(DefaultsKeys::secondsBeforeNotification), 30);
     EXPECT_EQ(defaults.get(DefaultsKeys::appIdentifier), QString());
     EXPECT_FALSE(defaults.contains(DefaultsKeys::alreadyLaunched));
 }
@@ -103,6 +103,23 @@ TEST_F(SettingsFileTest, AFileWithUnreadableLinesIsKeptAsideBeforeTheFirstWriteA
     EXPECT_TRUE(reread.get(DefaultsKeys::alreadyLaunched));
 }
 
+// A negative or broken lead time would drop the warning before a shutdown: it reads as the default 30,
+// and the file is kept as the user left it before Quillet writes over it.
+TEST_F(SettingsFileTest, ALeadTimeThatIsNoCountReadsAsTheDefaultAndTheFileIsKeptAside)
+{
+    for (const char* stored : { "-30", "30.5", "1,000", "" }) {
+        SCOPED_TRACE(stored);
+        writeFile(QByteArray("[General]\nsecondsBeforeNotification=") + stored + "\n");
+        SettingsUserDefaults defaults(path());
+        EXPECT_EQ(defaults.get(DefaultsKeys::secondsBeforeNotification), 30);
+        platform.advance(1.0);
+        defaults.set(DefaultsKeys::alreadyLaunched, true);
+        EXPECT_EQ(keptAside().size(), 1);
+        for (const QString& aside : keptAside())
+            QFile::remove(m_directory.filePath(QStringLiteral("Vendane/") + aside));
+    }
+}
+
 TEST_F(SettingsFileTest, AReadableFileIsNotKeptAside)
 {
     writeFile("; written by hand\n[General]\nalreadyLaunched=true\nsecondsBeforeNotification= 45\n"
@@ -124,6 +141,10 @@ TEST_F(SettingsFileTest, InvalidLinesAreThoseQuilletCannotRead)
         { "[General]\nalreadyLaunched=maybe\n", { QStringLiteral("alreadyLaunched=maybe") } },
         { "secondsBeforeNotification=thirty\nstartAtLogin=0\n",
             { QStringLiteral("secondsBeforeNotification=thirty") } },
+        { "secondsBeforeNotification=-30\nsecondsBeforeNotification=30.5\nsecondsBeforeNotification=1,000\n",
+            { QStringLiteral("secondsBeforeNotification=-30"),
+                QStringLiteral("secondsBeforeNotification=30.5"),
+                QStringLiteral("secondsBeforeNotification=1,000") } },
         { "[General\nappIdentifier=x\n", { QStringLiteral("[General") } },
         { "just words\n=1\n", { QStringLiteral("just words"), QStringLiteral("=1") } },
         { "appIdentifier=a\\\n  b\nshowStatusBarItem=TRUE\n", {} },
@@ -171,7 +192,7 @@ TEST_P(TypedReadTest, StoredTextReadsAsTypedValue)
 INSTANTIATE_TEST_SUITE_P(Values, TypedReadTest,
     testing::Values(TypedReadCase { "true", true, 0 }, TypedReadCase { "false", false, 0 },
         TypedReadCase { "1", true, 1 }, TypedReadCase { "30", false, 30 }, TypedReadCase { "abc", false, 0 },
-        TypedReadCase { "", false, 0 }, TypedReadCase { " 45 ", false, 45 },
-        TypedReadCase { "-3", false, -3 }));
+        TypedReadCase { "", false, 0 }, TypedReadCase { " 45 ", false, 45 }, TypedReadCase { "-3", false, 0 },
+        TypedReadCase { "2.5", false, 0 }, TypedReadCase { "1,000", false, 0 }));
 
 } // namespace

@@ -72,6 +72,45 @@ TEST_F(GeneralPaneTest, TypedSecondsAreHeldToTheStepperRange)
     }
 }
 
+// Typed key by key and ended with Return, as a person does, in the language the field reads: what the
+// field shows afterwards is what the next timer uses.
+TEST_F(GeneralPaneTest, ATypedLeadTimeIsStoredAsTheFieldShowsItInTheUsersLanguage)
+{
+    const struct
+    {
+        const char* locale;
+        const char* typed;
+        const char* shown;
+        int kept;
+    } cases[] = {
+        { "en_US", "1,000", "1,000", 1000 },
+        { "de_DE", "1.000", "1.000", 1000 },
+        { "en_US", "2,500", "2,500", 2500 },
+        { "de_DE", "5.000", "3600", 3600 }, // held to the range
+        { "en_US", "1.000", "1000", 1000 }, // the German separator is refused as it is typed
+        { "de_DE", "1,000", "1000", 1000 },
+        { "en_US", "10,00", "30", 30 }, // not a number yet: back to what is stored
+        { "de_DE", "1.5", "30", 30 },
+        { "en_US", "45", "45", 45 },
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        platform.defaults->set(DefaultsKeys::secondsBeforeNotification, 30);
+        PreferencesGeneralViewController localPane(PreferencesGeneralViewController::StatusItem {});
+        localPane.viewWillAppear();
+        QLineEdit* field = localPane.notifyStepperTextField();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(stored(), c.kept);
+        EXPECT_EQ(localPane.notifyStepper()->integerValue(), c.kept);
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(GeneralPaneTest, TheStepperMovesTheTextAndTheStoreTogetherWithinItsRange)
 {
     QTest::mouseClick(pane.notifyStepper()->upButton(), Qt::LeftButton);
@@ -101,6 +140,32 @@ TEST_F(GeneralPaneTest, StartAtLoginSwitchesTheLoginItemAndShowingThePaneRestore
     click(pane.startAtLogin());
     EXPECT_FALSE(platform.defaults->get(DefaultsKeys::startAtLogin));
     EXPECT_FALSE(loginItemEnabled());
+}
+
+// A box that stays ticked while the desktop refused would promise a start at login that never comes.
+TEST_F(GeneralPaneTest, AFailedStartAtLoginSwitchShowsItsReasonAndUnticksTheBox)
+{
+    const QString reason = QStringLiteral("The autostart entry /x could not be written: Permission denied");
+    platform.loginItems->failWith = PlatformError { QStringLiteral("test"), 3, {}, reason };
+    click(pane.startAtLogin());
+    EXPECT_FALSE(pane.startAtLogin()->isChecked());
+    EXPECT_FALSE(platform.defaults->get(DefaultsKeys::startAtLogin));
+    EXPECT_FALSE(pane.startAtLoginProblemLabel()->isHidden());
+    EXPECT_EQ(pane.startAtLoginProblemLabel()->text(), reason);
+
+    platform.loginItems->failWith.reset();
+    click(pane.startAtLogin());
+    EXPECT_TRUE(pane.startAtLogin()->isChecked());
+    EXPECT_TRUE(loginItemEnabled());
+    EXPECT_TRUE(pane.startAtLoginProblemLabel()->isHidden());
+
+    // The pane shown again while the desktop refuses: the same.
+    platform.loginItems->enabled.clear();
+    platform.loginItems->failWith = PlatformError { QStringLiteral("test"), 3, {}, reason };
+    pane.viewWillAppear();
+    EXPECT_FALSE(pane.startAtLogin()->isChecked());
+    EXPECT_FALSE(platform.defaults->get(DefaultsKeys::startAtLogin));
+    EXPECT_EQ(pane.startAtLoginProblemLabel()->text(), reason);
 }
 
 TEST_F(GeneralPaneTest, DisplaySleepReachesEveryRunningTimerAndLeavesNoAssertionBehind)
@@ -153,22 +218,53 @@ TEST_F(GeneralPaneTest, WithoutAStatusAreaTheBoxSaysSoAndStillStoresTheSetting)
     EXPECT_TRUE(platform.defaults->get(DefaultsKeys::showStatusBarItem));
 }
 
-TEST_F(GeneralPaneTest, ResetRemovesEverySettingAndSwitchesTheLoginItemOff)
+TEST_F(GeneralPaneTest, ResetAsksFirstAndCancelKeepsEverySetting)
 {
+    click(pane.startAtLogin());
+    type(QStringLiteral("120"));
+    platform.alerts->respond(AlertResponse { AlertResponse::firstButtonReturn + 1 });
+    QTest::mouseClick(pane.resetButton(), Qt::LeftButton);
+    ASSERT_EQ(platform.alerts->shown.size(), 1u);
+    EXPECT_EQ(
+        platform.alerts->shown[0].messageText, QStringLiteral("Reset all preferences to their defaults?"));
+    EXPECT_EQ(platform.alerts->shown[0].buttons,
+        (QStringList { QStringLiteral("Reset"), QStringLiteral("Cancel") }));
+    EXPECT_EQ(stored(), 120);
+    EXPECT_TRUE(pane.startAtLogin()->isChecked());
+    EXPECT_TRUE(loginItemEnabled());
+}
+
+// The defaults hold from the moment of the reset: the next timer warns 30 s ahead, nothing keeps the
+// display awake, the status item goes and start at login is off.
+TEST_F(GeneralPaneTest, ResetPutsTheDefaultsInForceAtOnce)
+{
+    const auto timer = runningTimer();
     click(pane.startAtLogin());
     click(pane.preventDisplaySleep());
     click(pane.showStatusBarItem());
+    type(QStringLiteral("600"));
     platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    ASSERT_EQ(platform.powerAssertions->heldCount(PowerAssertionType::PreventUserIdleDisplaySleep), 1);
 
+    platform.alerts->respond(AlertResponse {});
     QTest::mouseClick(pane.resetButton(), Qt::LeftButton);
     EXPECT_TRUE(platform.defaults->allKeys().isEmpty());
     for (QCheckBox* box : { pane.preventDisplaySleep(), pane.startAtLogin(), pane.showStatusBarItem() })
         EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
     EXPECT_FALSE(loginItemEnabled());
-    EXPECT_EQ(pane.notifyStepper()->integerValue(), 0);
-    EXPECT_EQ(pane.notifyStepperTextField()->text(), QStringLiteral("0"));
-    // The status item stays until the box is used.
-    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(platform.powerAssertions->heldCount(PowerAssertionType::PreventUserIdleDisplaySleep), 0);
+    EXPECT_EQ(platform.powerAssertions->heldCount(PowerAssertionType::PreventUserIdleSystemSleep), 1);
+    EXPECT_EQ(pane.notifyStepper()->integerValue(), 30);
+    EXPECT_EQ(pane.notifyStepperTextField()->text(), QStringLiteral("30"));
+
+    timer->stopWithUser(true);
+    const auto next = runningTimer(); // 1800 s
+    platform.notifications->delivered.clear();
+    platform.advance(1800 - 31);
+    EXPECT_TRUE(platform.notifications->delivered.empty());
+    platform.advance(1);
+    EXPECT_EQ(platform.notifications->delivered.size(), 1u);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -78,6 +79,26 @@ TEST_F(PresetsPaneTest, AddingSleepForAnHourAndAHalfStoresARelativePresetOf5400S
     EXPECT_THAT(rows(), ElementsAre(QStringLiteral("Sleep (") + duration(5400) + QLatin1Char(')')));
 }
 
+// A length is the hours, minutes and seconds picked, also on the days the clock changes (Berlin: 29 March
+// 2026 skips 02:00 to 03:00, 25 October 2026 repeats 02:00 to 03:00).
+TEST_F(PresetsPaneTest, APresetsLengthIsThePickedTimeOnEveryDay)
+{
+    const QDate days[] = { QDate(2026, 3, 29), QDate(2026, 10, 25), QDate(2026, 12, 7) };
+    const std::pair<QTime, double> lengths[]
+        = { { QTime(3, 30), 12600 }, { QTime(2, 30), 9000 }, { QTime(1, 30, 15), 5415 } };
+    for (const QDate& day : days) {
+        platform.clock->setNow(QDateTime(day, QTime(12, 0)));
+        PreferencesPrefabsViewController dayPane;
+        click(dayPane.actionSelector()->buttonForSegment(2));
+        for (const auto& [picked, seconds] : lengths) {
+            SCOPED_TRACE((day.toString(Qt::ISODate) + QLatin1Char(' ') + picked.toString()).toStdString());
+            type(dayPane.timePicker(), picked);
+            click(dayPane.addButton());
+            EXPECT_EQ(stored().last().length, seconds);
+        }
+    }
+}
+
 TEST_F(PresetsPaneTest, AddingTwiceStoresTwoEqualPresetsWithTheirOwnIds)
 {
     choose(1);
@@ -109,6 +130,54 @@ TEST_F(PresetsPaneTest, RemovingARowDeletesItsPresetAndKeepsTheOrderOfTheOthers)
     for (const Prefabs& preset : stored())
         EXPECT_NE(preset.id, middle);
     EXPECT_EQ(stored().size(), 2);
+}
+
+// A chosen row fills the controls; Change gives that preset, under its id, what they then hold. A name
+// left empty follows the action.
+TEST_F(PresetsPaneTest, AChosenPresetIsRenamedAndGetsANewLengthAndAction)
+{
+    choose(2);
+    setLength(QTime(1, 30));
+    add();
+    choose(1);
+    setLength(QTime(0, 10));
+    QTest::keyClicks(pane.nameField(), QStringLiteral("Evening"));
+    add();
+    EXPECT_THAT(rows(),
+        ElementsAre(QStringLiteral("Sleep (") + duration(5400) + QLatin1Char(')'),
+            QStringLiteral("Evening (") + duration(600) + QLatin1Char(')')));
+    EXPECT_FALSE(pane.changeButton()->isEnabled());
+
+    pane.prefabTable()->setCurrentRow(0);
+    EXPECT_EQ(pane.action(), ActionsList::Sleep());
+    EXPECT_EQ(pane.actionSelector()->selectedSegment(), 2);
+    EXPECT_EQ(pane.timePicker()->dateValue().time(), QTime(1, 30));
+    EXPECT_EQ(pane.nameField()->text(), QString());
+    EXPECT_EQ(pane.nameField()->placeholderText(), QStringLiteral("Sleep"));
+    EXPECT_TRUE(pane.changeButton()->isEnabled());
+
+    const QString first = stored()[0].id;
+    choose(0);
+    setLength(QTime(0, 45));
+    QTest::keyClicks(pane.nameField(), QStringLiteral("Before bed"));
+    click(pane.changeButton());
+    EXPECT_EQ(stored()[0].id, first);
+    EXPECT_EQ(stored()[0].action, ActionsList::ShutDown().actionCode());
+    EXPECT_EQ(stored()[0].length, 2700);
+    EXPECT_THAT(rows(),
+        ElementsAre(QStringLiteral("Before bed (") + duration(2700) + QLatin1Char(')'),
+            QStringLiteral("Evening (") + duration(600) + QLatin1Char(')')));
+    EXPECT_EQ(pane.prefabTable()->currentRow(), 0);
+    EXPECT_EQ(stored()[1].length, 600);
+
+    pane.prefabTable()->setCurrentRow(1);
+    EXPECT_EQ(pane.nameField()->text(), QStringLiteral("Evening"));
+    EXPECT_EQ(pane.action(), ActionsList::Restart());
+    pane.nameField()->clear();
+    click(pane.changeButton());
+    EXPECT_EQ(stored()[1].name, QStringLiteral("Restart"));
+    EXPECT_EQ(pane.prefabTable()->item(1)->data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("Restart (") + duration(600) + QLatin1Char(')'));
 }
 
 TEST_F(PresetsPaneTest, StoreFailuresGoToTheSystemLogAndLeaveTheListAsItWas)

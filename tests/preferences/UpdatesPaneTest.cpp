@@ -45,6 +45,9 @@ TEST(UpdatesPaneTest, ShowsTheVersionOrUnknown)
 TEST(UpdatesPaneTest, BetaBoxIsStoredAndReadBackAndAResetClearsIt)
 {
     TestPlatform platform;
+    PlatformServices services = platform.services();
+    services.updateClient = std::make_shared<PresentUpdateClient>();
+    ScopedPlatform installed(services);
     PreferencesUpdateViewController pane(QStringLiteral("1.0"));
     pane.viewWillAppear();
     EXPECT_FALSE(pane.checkBetaUpdates()->isChecked());
@@ -59,13 +62,14 @@ TEST(UpdatesPaneTest, BetaBoxIsStoredAndReadBackAndAResetClearsIt)
     EXPECT_FALSE(again.checkBetaUpdates()->isChecked());
 }
 
-TEST(UpdatesPaneTest, WithoutAnUpdateClientAutomaticDownloadIsOffAndNamesThePackageManager)
+TEST(UpdatesPaneTest, WithoutAnUpdateClientBothBoxesAreDisabledAndThePaneNamesThePackageManager)
 {
     TestPlatform platform;
     PreferencesUpdateViewController pane(QStringLiteral("1.0"));
     pane.viewWillAppear();
     EXPECT_FALSE(pane.updateAutomatically()->isChecked());
     EXPECT_FALSE(pane.updateAutomatically()->isEnabled());
+    EXPECT_FALSE(pane.checkBetaUpdates()->isEnabled());
     EXPECT_FALSE(pane.packageManagerNote()->isHidden());
     pane.handleUpdateAutomatically(); // nothing to reach, nothing fails
 }
@@ -81,6 +85,7 @@ TEST(UpdatesPaneTest, AnUpdateClientShowsAndTakesItsAutomaticDownloadSetting)
     PreferencesUpdateViewController pane(QStringLiteral("1.0"));
     pane.viewWillAppear();
     EXPECT_TRUE(pane.updateAutomatically()->isEnabled());
+    EXPECT_TRUE(pane.checkBetaUpdates()->isEnabled());
     EXPECT_TRUE(pane.updateAutomatically()->isChecked());
     EXPECT_TRUE(pane.packageManagerNote()->isHidden());
     click(pane.updateAutomatically());

@@ -205,12 +205,12 @@ class FakeApplicationInstance final : public ApplicationInstance
 {
 public:
     Claim claim() override { return claimed; }
-    bool handOver(const QString& url) override
+    Expected<void, QString> handOver(const QString& url) override
     {
         handedOver << url;
-        return true;
+        return {};
     }
-    void request(const QString& url) { requested(url); }
+    std::optional<QString> request(const QString& url) { return requested(url); }
 
     Claim claimed = Claim::Primary;
     QStringList handedOver;
@@ -234,20 +234,24 @@ public:
     QStringList events;
 };
 
-// Keeps the login items switched on, and every switch in order.
+// Keeps the login items switched on, and every switch in order; `failWith` makes the next switches fail
+// and change nothing.
 class RecordingLoginItems final : public LoginItems
 {
 public:
-    bool setEnabled(const QString& bundleIdentifier, bool enabled) override
+    Expected<void, PlatformError> setEnabled(const QString& bundleIdentifier, bool enabled) override
     {
         calls.emplace_back(bundleIdentifier, enabled);
+        if (failWith)
+            return unexpected(*failWith);
         if (enabled)
             this->enabled.insert(bundleIdentifier);
         else
             this->enabled.remove(bundleIdentifier);
-        return true;
+        return {};
     }
 
     QSet<QString> enabled;
     std::vector<std::pair<QString, bool>> calls;
+    std::optional<PlatformError> failWith;
 };

@@ -14,6 +14,7 @@ constexpr int handOverTimeout = 5000;
 
 const QString DBusApplicationInstance::path = QStringLiteral("/com/Vendane/Quillet");
 const QString DBusApplicationInstance::interface = QStringLiteral("com.Vendane.Quillet.Application");
+const QString DBusApplicationInstance::refusedError = QStringLiteral("com.Vendane.Quillet.Error.Refused");
 
 DBusApplicationInstance::DBusApplicationInstance(QString serviceName, const QDBusConnection& sessionBus)
     : m_serviceName(std::move(serviceName))
@@ -56,28 +57,33 @@ ApplicationInstance::Claim DBusApplicationInstance::claim()
     return Claim::Secondary;
 }
 
-bool DBusApplicationInstance::handOver(const QString& url)
+Expected<void, QString> DBusApplicationInstance::handOver(const QString& url)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
         m_serviceName, path, interface, url.isEmpty() ? QStringLiteral("Reopen") : QStringLiteral("OpenURL"));
     if (!url.isEmpty())
         call << url;
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, handOverTimeout);
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        Log::out(QStringLiteral("The running Quillet did not answer: %1").arg(reply.errorMessage()));
-        return false;
-    }
-    return true;
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return {};
+    if (reply.errorName() == refusedError)
+        return unexpected(reply.errorMessage());
+    Log::out(QStringLiteral("The running Quillet did not answer: %1").arg(reply.errorMessage()));
+    return unexpected(QString());
 }
 
 void DBusApplicationInstance::Reopen()
 {
-    requested({});
+    (void)requested({});
 }
 
-void DBusApplicationInstance::OpenURL(const QString& url)
+void DBusApplicationInstance::OpenURL(const QString& url, const QDBusMessage& message)
 {
     // An empty URL would read as a reopen.
-    if (!url.isEmpty())
-        requested(url);
+    if (url.isEmpty())
+        return;
+    if (const std::optional<QString> refusal = requested(url)) {
+        message.setDelayedReply(true);
+        m_bus.send(message.createErrorReply(refusedError, *refusal));
+    }
 }

@@ -3,12 +3,14 @@
 #include "platform/ApplicationInstance.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 
 // One Quillet per user through a name on the session bus: the process that owns the bundle identifier
 // is the instance, and a later start asks it over the bus (interface com.Vendane.Quillet.Application at
-// /com/Vendane/Quillet: Reopen(), OpenURL(s)). Other interfaces of the instance are adaptors of this
-// object, made before claim().
+// /com/Vendane/Quillet: Reopen(), OpenURL(s); a refused URL is the error
+// com.Vendane.Quillet.Error.Refused). Other interfaces of the instance are adaptors of this object, made
+// before claim().
 class DBusApplicationInstance final : public QObject, public ApplicationInstance
 {
     Q_OBJECT
@@ -17,17 +19,18 @@ class DBusApplicationInstance final : public QObject, public ApplicationInstance
 public:
     static const QString path;
     static const QString interface;
+    static const QString refusedError;
 
     explicit DBusApplicationInstance(
         QString serviceName, const QDBusConnection& sessionBus = QDBusConnection::sessionBus());
     ~DBusApplicationInstance() override;
 
     Claim claim() override;
-    bool handOver(const QString& url) override;
+    Expected<void, QString> handOver(const QString& url) override;
 
 public Q_SLOTS:
     Q_SCRIPTABLE void Reopen();
-    Q_SCRIPTABLE void OpenURL(const QString& url);
+    Q_SCRIPTABLE void OpenURL(const QString& url, const QDBusMessage& message);
 
 private:
     QString m_serviceName;

@@ -16,6 +16,7 @@ constexpr NamedKind errorNames[] = {
     { AutomationError::Kind::NoSuchTimer, "com.Vendane.Quillet.Error.NoSuchTimer" },
     { AutomationError::Kind::NoSuchPreset, "com.Vendane.Quillet.Error.NoSuchPreset" },
     { AutomationError::Kind::InvalidArgument, "com.Vendane.Quillet.Error.InvalidArgument" },
+    { AutomationError::Kind::TooManyTimers, "com.Vendane.Quillet.Error.TooManyTimers" },
     { AutomationError::Kind::Unreachable, "com.Vendane.Quillet.Error.NotReady" },
 };
 

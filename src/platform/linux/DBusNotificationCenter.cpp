@@ -179,13 +179,13 @@ void DBusNotificationCenter::notify(Id id, const UserNotificationContent& conten
     const QVariantMap hints {
         { QStringLiteral("urgency"),
             QVariant::fromValue(content.critical ? criticalUrgency : normalUrgency) },
-        { QStringLiteral("desktop-entry"), Bundle::identifier() },
+        { QStringLiteral("desktop-entry"), Bundle::applicationId() },
     };
     const quint32 replacesId = 0;
     m_notifying.emplace(id, false);
     DBusServices::call(m_bus,
         methodCall(QStringLiteral("Notify"),
-            { Bundle::name(), replacesId, Bundle::identifier(), content.title, bodyOf(content), actions,
+            { Bundle::name(), replacesId, Bundle::applicationId(), content.title, bodyOf(content), actions,
                 hints, content.critical ? neverExpires : serverDefaultExpiry }),
         callTimeout, this, [this, id, content](const QDBusMessage& reply) {
             const auto it = m_notifying.find(id);

@@ -141,7 +141,7 @@ std::vector<DBusPowerAssertions::Inhibitor> DBusPowerAssertions::desktopInhibito
         const quint32 toplevelXid = 0;
         inhibitors.push_back({ gnomeService, QStringLiteral("/org/gnome/SessionManager"), gnomeService,
             QStringLiteral("Uninhibit"),
-            { Bundle::identifier(), toplevelXid, name,
+            { Bundle::applicationId(), toplevelXid, name,
                 system ? gnomeInhibitIdle : gnomeInhibitDisplayIdle } });
     }
     return inhibitors;

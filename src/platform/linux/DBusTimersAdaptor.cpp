@@ -3,6 +3,7 @@
 #include "platform/TimerAutomationService.h"
 
 #include <QCoreApplication>
+#include <QDBusError>
 
 DBusTimersAdaptor::DBusTimersAdaptor(
     QObject* exported, const QDBusConnection& bus, TimerAutomationService& service)
@@ -29,6 +30,16 @@ TimerAutomation* DBusTimersAdaptor::handler(const QDBusMessage& message)
     return m_service.handler();
 }
 
+TimerAutomation* DBusTimersAdaptor::handlerWithoutArguments(const QDBusMessage& message)
+{
+    if (message.arguments().isEmpty())
+        return handler(message);
+    message.setDelayedReply(true);
+    m_bus.send(message.createErrorReply(QDBusError::InvalidArgs,
+        QCoreApplication::translate("DBusTimersAdaptor", "%1 takes no arguments").arg(message.member())));
+    return nullptr;
+}
+
 template<typename T>
 T DBusTimersAdaptor::answer(Expected<T, AutomationError> result, const QDBusMessage& message)
 {
@@ -41,7 +52,7 @@ T DBusTimersAdaptor::answer(Expected<T, AutomationError> result, const QDBusMess
 
 QList<AutomationTimer> DBusTimersAdaptor::List(const QDBusMessage& message)
 {
-    TimerAutomation* timers = handler(message);
+    TimerAutomation* timers = handlerWithoutArguments(message);
     if (!timers)
         return {};
     const std::vector<AutomationTimer> list = answer(timers->list(), message);
@@ -65,7 +76,7 @@ void DBusTimersAdaptor::Stop(const QString& id, const QDBusMessage& message)
 
 void DBusTimersAdaptor::StopAll(const QDBusMessage& message)
 {
-    if (TimerAutomation* timers = handler(message)) {
+    if (TimerAutomation* timers = handlerWithoutArguments(message)) {
         if (auto stopped = timers->stopAll(); !stopped)
             refuse(stopped.error(), message);
     }
@@ -85,7 +96,7 @@ QString DBusTimersAdaptor::StartPreset(const QString& presetId, const QDBusMessa
 
 QList<AutomationPreset> DBusTimersAdaptor::Presets(const QDBusMessage& message)
 {
-    TimerAutomation* timers = handler(message);
+    TimerAutomation* timers = handlerWithoutArguments(message);
     if (!timers)
         return {};
     const std::vector<AutomationPreset> presets = answer(timers->presets(), message);

@@ -38,6 +38,8 @@ private:
     template<typename T> T answer(Expected<T, AutomationError> result, const QDBusMessage& message);
     bool refuse(const AutomationError& error, const QDBusMessage& message);
     TimerAutomation* handler(const QDBusMessage& message);
+    // For the methods without arguments, which QtDBus hands any arguments.
+    TimerAutomation* handlerWithoutArguments(const QDBusMessage& message);
 
     QDBusConnection m_bus;
     TimerAutomationService& m_service;

@@ -4,11 +4,23 @@
 #include "platform/Log.h"
 #include "platform/XdgDirectories.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 namespace {
+
+QString tr(const char* text, const char* comment)
+{
+    return QCoreApplication::translate("XdgLoginItems", text, comment);
+}
+
+Unexpected<PlatformError> failed(int code, const QString& reason)
+{
+    Log::out(reason);
+    return unexpected(PlatformError { QStringLiteral("com.Vendane.Quillet.LoginItems"), code, {}, reason });
+}
 
 // The Exec key's quoting: the path may hold spaces, and a few characters need a backslash.
 QString quotedExec(const QString& path)
@@ -43,25 +55,26 @@ QString XdgLoginItems::bundledLauncherExecutable()
         + QStringLiteral("/../Library/LoginItems/QuilletLauncher.app/Contents/MacOS/QuilletLauncher"));
 }
 
-bool XdgLoginItems::setEnabled(const QString& bundleIdentifier, bool enabled)
+Expected<void, PlatformError> XdgLoginItems::setEnabled(const QString& bundleIdentifier, bool enabled)
 {
     const QString path = entryPath(bundleIdentifier);
     if (!enabled) {
-        if (!QFile::exists(path) || QFile::remove(path))
-            return true;
-        Log::out(QStringLiteral("The autostart entry %1 could not be removed").arg(path));
-        return false;
+        QFile file(path);
+        if (!file.exists() || file.remove())
+            return {};
+        return failed(1,
+            tr("The autostart entry %1 could not be removed: %2", "Preferences")
+                .arg(path, file.errorString()));
     }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        Log::out(QStringLiteral("The autostart folder for %1 could not be made").arg(path));
-        return false;
-    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return failed(2,
+            tr("The autostart folder %1 could not be made", "Preferences")
+                .arg(QFileInfo(path).absolutePath()));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Log::out(
-            QStringLiteral("The autostart entry %1 could not be written: %2").arg(path, file.errorString()));
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(3,
+            tr("The autostart entry %1 could not be written: %2", "Preferences")
+                .arg(path, file.errorString()));
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=QuilletLauncher\n"
@@ -72,10 +85,9 @@ bool XdgLoginItems::setEnabled(const QString& bundleIdentifier, bool enabled)
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(quotedExec(m_launcherExecutable));
     file.write(entry.toUtf8());
-    if (!file.commit()) {
-        Log::out(
-            QStringLiteral("The autostart entry %1 could not be written: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    if (!file.commit())
+        return failed(3,
+            tr("The autostart entry %1 could not be written: %2", "Preferences")
+                .arg(path, file.errorString()));
+    return {};
 }

@@ -10,7 +10,7 @@ public:
     // `launcherExecutable` empty: the launcher of the running bundle.
     explicit XdgLoginItems(QString launcherExecutable = {});
 
-    bool setEnabled(const QString& bundleIdentifier, bool enabled) override;
+    Expected<void, PlatformError> setEnabled(const QString& bundleIdentifier, bool enabled) override;
 
     static QString entryPath(const QString& bundleIdentifier);
     // The launcher beside the running Quillet: Contents/Library/LoginItems/QuilletLauncher.app/…

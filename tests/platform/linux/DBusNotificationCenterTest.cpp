@@ -69,12 +69,12 @@ TEST_F(DBusNotificationCenterTest, NotifiesWithTheActionsAndACriticalByteUrgency
     ASSERT_TRUE(fake->waitForCalls(QStringLiteral("Notify"), 2));
     EXPECT_THAT(describe(fake->calls(QStringLiteral("Notify"))),
         ElementsAre("/org/freedesktop/Notifications org.freedesktop.Notifications.Notify(s Quillet, u 0, "
-                    "s com.Vendane.Quillet, s Quillet, s Action Shutdown will execute soon!, "
+                    "s com.vendane.quillet, s Quillet, s Action Shutdown will execute soon!, "
                     "as [default, Open, postpone, +10 min], "
-                    "a{sv} {desktop-entry: s com.Vendane.Quillet, urgency: y 2}, i 0)",
+                    "a{sv} {desktop-entry: s com.vendane.quillet, urgency: y 2}, i 0)",
             "/org/freedesktop/Notifications org.freedesktop.Notifications.Notify(s Quillet, u 0, "
-            "s com.Vendane.Quillet, s Quillet, s No button, as [default, Open], "
-            "a{sv} {desktop-entry: s com.Vendane.Quillet, urgency: y 2}, i 0)"));
+            "s com.vendane.quillet, s Quillet, s No button, as [default, Open], "
+            "a{sv} {desktop-entry: s com.vendane.quillet, urgency: y 2}, i 0)"));
     EXPECT_THAT(shownNotices(), IsEmpty());
 }
 

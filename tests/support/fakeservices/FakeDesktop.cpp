@@ -2,6 +2,10 @@
 
 #include <QDBusMetaType>
 #include <QDBusUnixFileDescriptor>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -55,12 +59,28 @@ QStringList FakeDesktop::services() const
         names << QStringLiteral("org.kde.Shutdown");
     if (m_options.xfce)
         names << QStringLiteral("org.xfce.SessionManager");
+    if (m_options.statusNotifierWatcher)
+        names << QStringLiteral("org.kde.StatusNotifierWatcher");
     names << FakeServicesControl::service();
     return names;
 }
 
-QString FakeDesktop::introspect(const QString&) const
+QString FakeDesktop::introspect(const QString& path) const
 {
+    // Qt reads the watcher's properties through an introspected interface.
+    if (m_options.statusNotifierWatcher && path == QLatin1String("/StatusNotifierWatcher")) {
+        return QStringLiteral(R"(<interface name="org.kde.StatusNotifierWatcher">
+  <method name="RegisterStatusNotifierItem"><arg name="service" type="s" direction="in"/></method>
+  <method name="RegisterStatusNotifierHost"><arg name="service" type="s" direction="in"/></method>
+  <property name="RegisteredStatusNotifierItems" type="as" access="read"/>
+  <property name="IsStatusNotifierHostRegistered" type="b" access="read"/>
+  <property name="ProtocolVersion" type="i" access="read"/>
+  <signal name="StatusNotifierItemRegistered"><arg type="s"/></signal>
+  <signal name="StatusNotifierItemUnregistered"><arg type="s"/></signal>
+  <signal name="StatusNotifierHostRegistered"/>
+</interface>
+)");
+    }
     return {};
 }
 
@@ -68,8 +88,11 @@ bool FakeDesktop::handleMessage(const QDBusMessage& message, const QDBusConnecti
 {
     if (message.type() != QDBusMessage::MethodCallMessage)
         return false;
+    const bool watcherProperties = m_options.statusNotifierWatcher
+        && message.interface() == QLatin1String("org.freedesktop.DBus.Properties")
+        && message.path() == QLatin1String("/StatusNotifierWatcher");
     if (message.interface() == QLatin1String("org.freedesktop.DBus.Introspectable")
-        || message.interface() == QLatin1String("org.freedesktop.DBus.Properties"))
+        || (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") && !watcherProperties))
         return false;
 
     if (message.interface() != FakeServicesControl::interface()) {
@@ -77,6 +100,7 @@ bool FakeDesktop::handleMessage(const QDBusMessage& message, const QDBusConnecti
         for (const QVariant& argument : message.arguments())
             call.arguments << RecordedCall::renderArgument(argument);
         m_calls.push_back(call);
+        m_callTimes.push_back(QDateTime::currentMSecsSinceEpoch());
     }
     const bool control = message.interface() == FakeServicesControl::interface();
     if (!control && (m_holdReplies || m_options.replyDelayMs > 0))
@@ -116,6 +140,8 @@ QDBusMessage FakeDesktop::answer(const QDBusMessage& call)
         return answerLogind(call);
     if (interface == notificationsInterface && path == notificationsPath)
         return answerNotifications(call);
+    if (path == QLatin1String("/StatusNotifierWatcher") && m_options.statusNotifierWatcher)
+        return answerStatusNotifierWatcher(call);
 
     if (interface == QLatin1String("org.freedesktop.ScreenSaver") && path == m_options.screenSaverPath) {
         if (member == QLatin1String("Inhibit"))
@@ -158,8 +184,29 @@ QDBusMessage FakeDesktop::answerControl(const QDBusMessage& call)
     const QVariantList arguments = call.arguments();
     if (member == QLatin1String("Calls"))
         return call.createReply(QVariant::fromValue(m_calls));
+    // For the journeys' scripts, which read JSON more easily than D-Bus structures.
+    if (member == QLatin1String("CallsJson")) {
+        QJsonArray calls;
+        for (qsizetype i = 0; i < m_calls.size(); ++i) {
+            const RecordedCall& recorded = m_calls.at(i);
+            calls.append(QJsonObject { { QStringLiteral("path"), recorded.path },
+                { QStringLiteral("interface"), recorded.interface },
+                { QStringLiteral("member"), recorded.member },
+                { QStringLiteral("arguments"), QJsonArray::fromStringList(recorded.arguments) },
+                { QStringLiteral("at"), double(m_callTimes.value(i)) } });
+        }
+        return call.createReply(QString::fromUtf8(QJsonDocument(calls).toJson(QJsonDocument::Compact)));
+    }
+    if (member == QLatin1String("NotificationIdsJson")) {
+        QJsonArray ids;
+        for (quint32 id : m_notificationIds)
+            ids.append(double(id));
+        return call.createReply(QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)));
+    }
     if (member == QLatin1String("ClearCalls")) {
         m_calls.clear();
+        m_callTimes.clear();
+        m_notificationIds.clear();
         return call.createReply();
     }
     if (member == QLatin1String("OpenInhibitors"))
@@ -239,14 +286,52 @@ QDBusMessage FakeDesktop::answerNotifications(const QDBusMessage& call)
         return call.createReply({ QStringLiteral("Fake"), QStringLiteral("Vendane"), QStringLiteral("1"),
             QStringLiteral("1.2") });
     }
-    if (member == QLatin1String("Notify"))
+    if (member == QLatin1String("Notify")) {
+        m_notificationIds.push_back(m_nextNotification);
         return call.createReply(QVariant::fromValue(m_nextNotification++));
+    }
     if (member == QLatin1String("CloseNotification")) {
         const quint32 id = call.arguments().value(0).toUInt();
         emitSignal(
             notificationsPath, notificationsInterface, QStringLiteral("NotificationClosed"), { id, 3u });
         return call.createReply();
     }
+    return unknownMethod(call);
+}
+
+// A panel's status area: every item registers here, and a host is said to show them.
+QDBusMessage FakeDesktop::answerStatusNotifierWatcher(const QDBusMessage& call)
+{
+    const QString& member = call.member();
+    const QVariantList arguments = call.arguments();
+    if (call.interface() == QLatin1String("org.freedesktop.DBus.Properties")) {
+        const QVariantMap properties {
+            { QStringLiteral("IsStatusNotifierHostRegistered"), true },
+            { QStringLiteral("ProtocolVersion"), 0 },
+            { QStringLiteral("RegisteredStatusNotifierItems"), m_statusNotifierItems },
+        };
+        if (member == QLatin1String("Get") && arguments.size() == 2)
+            return call.createReply(
+                QVariant::fromValue(QDBusVariant(properties.value(arguments.at(1).toString()))));
+        if (member == QLatin1String("GetAll"))
+            return call.createReply(properties);
+        return unknownMethod(call);
+    }
+    if (member == QLatin1String("RegisterStatusNotifierItem") && arguments.size() == 1) {
+        QString item = arguments.at(0).toString();
+        // An item given by its path alone lives on the caller's connection.
+        if (item.startsWith(QLatin1Char('/')))
+            item = call.service() + item;
+        else if (!item.contains(QLatin1Char('/')))
+            item += QStringLiteral("/StatusNotifierItem");
+        m_statusNotifierItems.removeAll(item);
+        m_statusNotifierItems << item;
+        emitSignal(QStringLiteral("/StatusNotifierWatcher"), QStringLiteral("org.kde.StatusNotifierWatcher"),
+            QStringLiteral("StatusNotifierItemRegistered"), { item });
+        return call.createReply();
+    }
+    if (member == QLatin1String("RegisterStatusNotifierHost"))
+        return call.createReply();
     return unknownMethod(call);
 }
 

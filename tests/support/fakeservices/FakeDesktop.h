@@ -24,6 +24,7 @@ struct FakeDesktopOptions
     bool gnome = false;
     bool kde = false;
     bool xfce = false;
+    bool statusNotifierWatcher = false;
     int replyDelayMs = 0; // every answer but the control interface's goes out this late
 };
 
@@ -55,6 +56,7 @@ private:
     QDBusMessage answerControl(const QDBusMessage& call);
     QDBusMessage answerLogind(const QDBusMessage& call);
     QDBusMessage answerNotifications(const QDBusMessage& call);
+    QDBusMessage answerStatusNotifierWatcher(const QDBusMessage& call);
     QDBusMessage inhibit(const QDBusMessage& call, const QString& kind);
     QDBusMessage uninhibit(const QDBusMessage& call, const QString& kind);
     void forgetClosedLogindInhibitors();
@@ -67,8 +69,11 @@ private:
     FakeDesktopOptions m_options;
     QDBusConnection m_connection;
     QList<RecordedCall> m_calls;
+    QList<qint64> m_callTimes; // when each call came, in ms since the epoch
+    QList<quint32> m_notificationIds; // the id each Notify got, in order
     std::vector<LogindInhibitor> m_logindInhibitors;
     QMap<quint32, QString> m_cookies; // cookie -> kind of inhibitor
+    QStringList m_statusNotifierItems; // "service/path" of each registered status item
     quint32 m_nextCookie = 41;
     quint32 m_nextNotification = 100;
     bool m_holdReplies = false;

@@ -30,6 +30,8 @@ int main(int argc, char** argv)
         { QStringLiteral("gnome"), QStringLiteral("Play the GNOME session manager.") },
         { QStringLiteral("kde"), QStringLiteral("Play the KDE shutdown service.") },
         { QStringLiteral("xfce"), QStringLiteral("Play the Xfce session manager.") },
+        { QStringLiteral("status-notifier-watcher"),
+            QStringLiteral("Play a panel's status area: a StatusNotifierWatcher with a host.") },
         { QStringLiteral("reply-delay-ms"), QStringLiteral("Answer every call this late."),
             QStringLiteral("milliseconds") },
     });
@@ -50,6 +52,7 @@ int main(int argc, char** argv)
     options.gnome = parser.isSet(QStringLiteral("gnome"));
     options.kde = parser.isSet(QStringLiteral("kde"));
     options.xfce = parser.isSet(QStringLiteral("xfce"));
+    options.statusNotifierWatcher = parser.isSet(QStringLiteral("status-notifier-watcher"));
     options.replyDelayMs = parser.value(QStringLiteral("reply-delay-ms")).toInt();
 
     QDBusConnection connection = QDBusConnection::sessionBus();
