@@ -12,6 +12,8 @@
 #include "scripts/TimerTableCellView.h"
 #include "timerui/ScriptActionDelegate.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCollator>
 #include <QDir>
@@ -61,6 +63,7 @@ ScriptViewController::ScriptViewController(Setting setting, QWidget* parent)
     , m_addScript(new QPushButton(tr("New Script", "Script manager"), m_dropView))
     , m_selectScript(new QPushButton(tr("Select", "Script manager"), m_dropView))
 {
+    m_tableView->setAccessibleName(tr("Scripts", "Script manager"));
     m_tableView->horizontalHeader()->hide();
     m_tableView->verticalHeader()->hide();
     m_tableView->horizontalHeader()->setStretchLastSection(true);
@@ -95,9 +98,23 @@ ScriptViewController::ScriptViewController(Setting setting, QWidget* parent)
     connect(m_tableView, &QTableWidget::cellClicked, this, [this] { scriptTableView(); });
     connect(m_tableView, &QTableWidget::itemSelectionChanged, this, [this] { scriptTableView(); });
 
+    // A script saved from an editor shows at once in every open list.
+    if (DocumentController* documents = DocumentController::shared())
+        connect(documents, &DocumentController::documentSaved, this, [this] { loadTableContent(); });
+
     // viewDidLoad
     loadTableContent();
     m_dropView->setDelegate(this);
+}
+
+QAccessibleInterface* ScriptViewController::accessibleRows(const QString&, QObject* object)
+{
+    if (auto* cell = qobject_cast<TimerTableCellView*>(object))
+        return new QAccessibleWidget(cell, QAccessible::Cell);
+    if (auto* table = qobject_cast<QTableWidget*>(object);
+        table && qobject_cast<DropFileView*>(table->parentWidget()))
+        return new QAccessibleWidget(table, QAccessible::List);
+    return nullptr;
 }
 
 TimerTableCellView* ScriptViewController::cellAt(int row) const
@@ -182,6 +199,7 @@ QWidget* ScriptViewController::makeCell(int row)
         return cell;
     }
     auto* cell = new TimerTableCellView;
+    cell->setAccessibleName(content.name);
     cell->itemName()->setText(ScriptsFolder::displayName(content.name));
     const std::optional<ScriptKind> kind = ScriptKinds::ofName(content.name);
     cell->itemKind()->setText(kind ? ScriptKinds::extension(*kind) : QString());

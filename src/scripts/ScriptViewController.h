@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class QAccessibleInterface;
+class QObject;
 class QPushButton;
 class QTableWidget;
 class ScriptActionDelegate;
@@ -32,6 +34,11 @@ public:
     enum class Setting { Window, Popover };
 
     explicit ScriptViewController(Setting setting, QWidget* parent = nullptr);
+
+    // The list's rows are widgets, which a table's accessible view leaves out: this accessibility
+    // factory shows the list and each row as plain widgets, so that a screen reader reaches each row's
+    // name, favourite box and Edit button. Installed before the first list is made.
+    static QAccessibleInterface* accessibleRows(const QString& className, QObject* object);
 
     Setting setting() const { return m_setting; }
     void setDelegate(ScriptActionDelegate* delegate) { m_delegate = delegate; }

@@ -108,7 +108,7 @@ TEST_F(Osascript, DisplayNotificationReachesTheNotificationServer)
     EXPECT_EQ(run.standardOutput, QStringLiteral("done\n"));
     EXPECT_THAT(describe(desktop.calls(QStringLiteral("Notify"))),
         ElementsAre(HasSubstr("s Break, s Desk\nTime to stretch., as [default, Open], "
-                              "a{sv} {desktop-entry: s com.Vendane.Quillet, urgency: y 1}, i -1)"),
+                              "a{sv} {desktop-entry: s com.vendane.quillet, urgency: y 1}, i -1)"),
             HasSubstr("s Quillet, s Plain, as [default, Open]")));
 }
 
