@@ -15,19 +15,25 @@
 
 namespace {
 
+TimerSpec countdown(double length)
+{
+    TimerSpec spec;
+    spec.length = length;
+    return spec;
+}
+
 // The once-a-second check with 10,000 running timers of which none is due: the cost that every second
 // of Quillet's life pays.
 void ExecutionCheckPass(benchmark::State& state)
 {
     BenchPlatform platform;
     SchedulerController registry;
-    const QDateTime now = Platform::clock().now();
     {
         // The cache records are not what is measured; a refused write makes the set-up quick.
         ScopedStoreFault noRecords(ScopedStoreFault::Kind::Write);
         for (int i = 0; i < state.range(0); ++i)
-            registry.createScheduler(TimerMode::Relative, now, now.addSecs(3600 + i), ActionsList::Sleep(),
-                false, true, std::nullopt);
+            (void)registry.createScheduler(TimerMode::Relative, ActionsList::Sleep())
+                ->start(countdown(3600 + i));
     }
     if (int(registry.runningSchedulers().size()) != state.range(0))
         state.SkipWithError("the timers did not start");
@@ -41,12 +47,10 @@ void ScheduleAndStop(benchmark::State& state)
 {
     BenchPlatform platform;
     SchedulerController registry;
-    auto timer = registry.createScheduler(
-        TimerMode::Relative, std::nullopt, std::nullopt, ActionsList::Sleep(), false, false, 600.0);
+    auto timer = registry.createScheduler(TimerMode::Relative, ActionsList::Sleep());
     for (auto _ : state) {
-        timer->setExecuteAt(Platform::clock().now().addSecs(600));
-        if (!timer->schedule())
-            state.SkipWithError("schedule failed");
+        if (!timer->start(countdown(600)))
+            state.SkipWithError("start failed");
         timer->stopWithUser(true);
     }
 }
@@ -67,20 +71,17 @@ void ScheduleAndStopWithSlowDesktop(benchmark::State& state)
     BenchPlatform platform(&desktop);
     Platform::defaults().set(DefaultsKeys::preventDisplaySleep, true);
     SchedulerController registry;
-    auto timer = registry.createScheduler(
-        TimerMode::Relative, std::nullopt, std::nullopt, ActionsList::Sleep(), false, false, 600.0);
+    auto timer = registry.createScheduler(TimerMode::Relative, ActionsList::Sleep());
     // Once before measuring, so that the bus has told which services there are.
-    timer->setExecuteAt(Platform::clock().now().addSecs(600));
-    (void)timer->schedule();
+    (void)timer->start(countdown(600));
     timer->stopWithUser(true);
     QEventLoop settle;
     QTimer::singleShot(1000, &settle, &QEventLoop::quit);
     settle.exec();
 
     for (auto _ : state) {
-        timer->setExecuteAt(Platform::clock().now().addSecs(600));
-        if (!timer->schedule())
-            state.SkipWithError("schedule failed");
+        if (!timer->start(countdown(600)))
+            state.SkipWithError("start failed");
         timer->stopWithUser(true);
         QCoreApplication::processEvents();
     }

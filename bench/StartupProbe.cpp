@@ -24,17 +24,16 @@
 
 #include <QApplication>
 #include <QFile>
-
-#include <cstdlib>
 #include <QMainWindow>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace {
 
 int stayIdle(Program& program, const QByteArray& state)
 {
-    auto* window = static_cast<SchedulerWindowController*>(
-        program.registry().schedulers().begin()->second->windowController());
+    SchedulerWindowController* window = program.windows().windows().front();
     SchedulerViewController* view = window->viewController();
     if (state == "running") {
         view->timePicker()->setDateValue(view->timePicker()->dateValue().addSecs(3600));
@@ -46,10 +45,7 @@ int stayIdle(Program& program, const QByteArray& state)
         // Stands in for what keeps Quillet alive with no window and nothing running (a status item):
         // once the launch's own check has seen the window, nothing ends the program.
         QTimer::singleShot(500, [&program, window] {
-            QObject::disconnect(qApp, &QGuiApplication::lastWindowClosed, nullptr, nullptr);
-            program.registry().registryChanged = nullptr;
-            Platform::powerActions().setCallsSettledHandler(nullptr);
-            Platform::notificationCenter().setDeliveriesSettledHandler(nullptr);
+            program.setQuitsWhenIdle(false);
             window->window()->hide();
         });
     } else if (state != "shown") {
@@ -113,7 +109,7 @@ int main(int argc, char* argv[])
         return stayIdle(program, argv[2]);
     const int windows = argc > 1 ? std::max(1, mode.toInt()) : 1;
     for (int i = 1; i < windows; ++i)
-        program.registry().newTimer();
+        program.windows().newTimer();
     QApplication::processEvents();
     reportMemory(QStringLiteral("%1 windows").arg(windows));
     return 0;

@@ -57,9 +57,13 @@ int main(int argc, char* argv[])
     Platform::defaults().set(DefaultsKeys::secondsBeforeNotification, 30);
 
     SchedulerController registry;
-    const QDateTime now = Platform::clock().now();
-    auto timer = registry.createScheduler(TimerMode::Relative, now, now.addMSecs(qint64(seconds * 1000)),
-        ActionsList::Sleep(), false, true, std::nullopt);
+    auto timer = registry.createScheduler(TimerMode::Relative, ActionsList::Sleep());
+    TimerSpec spec;
+    spec.length = seconds;
+    if (auto started = timer->start(spec); !started) {
+        Log::out(started.error().localizedDescription());
+        return 1;
+    }
     Log::out(QStringLiteral("Sleep timer of %1 s started; the notification comes %2 s before it runs.")
                  .arg(seconds)
                  .arg(30));
@@ -68,7 +72,7 @@ int main(int argc, char* argv[])
     std::function<void()> quitWhenDone = [&] {
         if (!timer->isRunning())
             return application.quit();
-        Platform::runLoop().after(std::max(0.0, timer->remaining()) + 1.0, quitWhenDone);
+        Platform::runLoop().after(std::max(0.0, timer->remaining().value_or(0)) + 1.0, quitWhenDone);
     };
     quitWhenDone();
     return application.exec();

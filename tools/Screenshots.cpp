@@ -11,7 +11,7 @@
 #include "timerui/DatePicker.h"
 #include "timerui/SchedulerViewController.h"
 #include "timerui/SchedulerWindowController.h"
-#include "timerui/TimerUi.h"
+#include "timerui/TimerWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +24,7 @@
 namespace {
 
 QString folder;
+TimerWindows* windows = nullptr;
 
 void save(const QPixmap& picture, const QString& name)
 {
@@ -36,14 +37,13 @@ void save(const QPixmap& picture, const QString& name)
 
 SchedulerWindowController* windowOf(const std::shared_ptr<Scheduler>& timer)
 {
-    return static_cast<SchedulerWindowController*>(timer->windowController());
+    return windows->show(timer);
 }
 
 void take(TestPlatform& platform, SchedulerController& registry, TimerMode mode, const QTime& picked,
     ActionsList action, const QString& name)
 {
-    auto timer
-        = registry.createScheduler(mode, platform.now(), std::nullopt, action, true, false, std::nullopt);
+    auto timer = registry.createScheduler(mode, action);
     SchedulerWindowController* window = windowOf(timer);
     SchedulerViewController* view = window->viewController();
     view->timePicker()->setDateValue(QDateTime(platform.now().date(), picked));
@@ -69,10 +69,11 @@ int main(int argc, char* argv[])
     QDir().mkpath(folder);
 
     TestPlatform platform;
-    TimerUi::registerControllers(*platform.storyboard);
     platform.defaults->set(DefaultsKeys::supressInterruptionWarning, true);
     platform.defaults->set(DefaultsKeys::secondsBeforeNotification, 30);
     SchedulerController registry;
+    TimerWindows timerWindows(registry);
+    windows = &timerWindows;
 
     take(platform, registry, TimerMode::Relative, QTime(0, 25, 0), ActionsList::Sleep(),
         QStringLiteral("relative"));
@@ -84,8 +85,7 @@ int main(int argc, char* argv[])
         QStringLiteral("daily"));
 
     // The weekday selector, opened from the mode label of a daily timer, drawn under its window.
-    auto daily = registry.createScheduler(
-        TimerMode::Daily, platform.now(), std::nullopt, ActionsList::Sleep(), true, false, std::nullopt);
+    auto daily = registry.createScheduler(TimerMode::Daily, ActionsList::Sleep());
     TimerDays days = defaultTimerDays();
     days[TimerDaily::saturday] = false;
     days[TimerDaily::sunday] = false;

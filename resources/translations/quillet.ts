@@ -615,32 +615,12 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shutdown</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sleep</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Log Out, or a script (click again)</source>
         <comment>Action selector</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Script Manager…</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log Out</source>
         <comment>Action selector</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -837,21 +817,6 @@ goes to standard error), 2 usage error.
 <context>
     <name>SchedulerViewController</name>
     <message>
-        <source>Shutdown</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sleep</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Log Out, or a script (click again)</source>
         <comment>Action selector</comment>
         <translation type="unfinished"></translation>
@@ -894,11 +859,6 @@ goes to standard error), 2 usage error.
     <message>
         <source>Hours, minutes and seconds</source>
         <comment>Time picker</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log Out</source>
-        <comment>Action selector</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1284,10 +1244,6 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the timer %1 could not be postponed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>no preset has the id %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1304,7 +1260,11 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:&lt;id or file name&gt;)</source>
+        <source>this computer cannot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an action (%2, or Script:&lt;id or file name&gt;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

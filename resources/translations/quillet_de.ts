@@ -638,21 +638,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <source>Shutdown</source>
-        <comment>Action selector</comment>
-        <translation>Herunterfahren</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <comment>Action selector</comment>
-        <translation>Neustart</translation>
-    </message>
-    <message>
-        <source>Sleep</source>
-        <comment>Action selector</comment>
-        <translation>Ruhezustand</translation>
-    </message>
-    <message>
         <source>Log Out, or a script (click again)</source>
         <comment>Action selector</comment>
         <translation>Abmelden oder ein Skript (erneut klicken)</translation>
@@ -661,11 +646,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Script Manager…</source>
         <comment>Action selector</comment>
         <translation>Skriptverwaltung …</translation>
-    </message>
-    <message>
-        <source>Log Out</source>
-        <comment>Action selector</comment>
-        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Action</source>
@@ -860,21 +840,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
 <context>
     <name>SchedulerViewController</name>
     <message>
-        <source>Shutdown</source>
-        <comment>Action selector</comment>
-        <translation>Herunterfahren</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <comment>Action selector</comment>
-        <translation>Neustart</translation>
-    </message>
-    <message>
-        <source>Sleep</source>
-        <comment>Action selector</comment>
-        <translation>Ruhezustand</translation>
-    </message>
-    <message>
         <source>Log Out, or a script (click again)</source>
         <comment>Action selector</comment>
         <translation>Abmelden oder ein Skript (erneut klicken)</translation>
@@ -918,11 +883,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Hours, minutes and seconds</source>
         <comment>Time picker</comment>
         <translation>Stunden, Minuten und Sekunden</translation>
-    </message>
-    <message>
-        <source>Log Out</source>
-        <comment>Action selector</comment>
-        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Action</source>
@@ -1307,10 +1267,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>ein Aufschub von %1 Sekunden liegt nicht zwischen null und 23:59:59</translation>
     </message>
     <message>
-        <source>the timer %1 could not be postponed</source>
-        <translation>der Timer %1 konnte nicht verschoben werden</translation>
-    </message>
-    <message>
         <source>no preset has the id %1</source>
         <translation>keine Vorlage hat die Kennung %1</translation>
     </message>
@@ -1327,8 +1283,12 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>im Skriptordner %2 gibt es kein Skript %1</translation>
     </message>
     <message>
-        <source>%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:&lt;id or file name&gt;)</source>
-        <translation>%1 ist keine Aktion (ShutDown, Restart, Sleep, LogOut oder Script:&lt;Kennung oder Dateiname&gt;)</translation>
+        <source>this computer cannot %1</source>
+        <translation>dieser Computer kann nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an action (%2, or Script:&lt;id or file name&gt;)</source>
+        <translation>%1 ist keine Aktion (%2 oder Script:&lt;Kennung oder Dateiname&gt;)</translation>
     </message>
     <message>
         <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>

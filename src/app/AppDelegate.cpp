@@ -5,7 +5,6 @@
 #include "app/RestoreWindowController.h"
 #include "app/Settings.h"
 #include "app/StatusBarMenu.h"
-#include "app/TimerArguments.h"
 #include "app/TimerAutomationHandler.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerController.h"
@@ -20,16 +19,20 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
 #include "platform/PowerActions.h"
+#include "platform/RunLoop.h"
 #include "platform/UpdateClient.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
 #include "preferences/PreferencesWindowController.h"
+#include "scripts/Document.h"
 #include "scripts/DocumentController.h"
+#include "scripts/ScriptEditorWindowController.h"
 #include "scripts/ScriptWindow.h"
 #include "scripts/ScriptsUi.h"
+#include "timerui/TimerWindows.h"
 
 #include <QApplication>
-#include <QHash>
+#include <QMainWindow>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWidget>
@@ -37,8 +40,6 @@
 #include <algorithm>
 
 namespace {
-
-AppDelegate* sharedDelegate = nullptr;
 
 template<typename T> std::unique_ptr<T> fromStoryboard(const QString& identifier)
 {
@@ -51,38 +52,32 @@ template<typename T> std::unique_ptr<T> fromStoryboard(const QString& identifier
     return nullptr;
 }
 
-bool anyWindowVisible()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(),
-        [](const QWidget* window) { return window->isVisible() && window->isWindow(); });
-}
-
-void openNewTimerWindow(SchedulerController& registry)
-{
-    registry.createScheduler(
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, false, std::nullopt);
-}
-
 } // namespace
 
-AppDelegate::AppDelegate(SchedulerController& registry, StatusBarMenu& statusBarMenu)
+AppDelegate::AppDelegate(SchedulerController& registry, StatusBarMenu& statusBarMenu, TimerWindows& windows)
     : m_registry(&registry)
     , m_statusBarMenu(&statusBarMenu)
+    , m_windows(windows)
     , m_documents(std::make_unique<DocumentController>())
-{
-    sharedDelegate = this;
-}
+{ }
 
-AppDelegate::~AppDelegate()
-{
-    if (sharedDelegate == this)
-        sharedDelegate = nullptr;
-}
+AppDelegate::~AppDelegate() = default;
 
-AppDelegate* AppDelegate::shared()
+bool AppDelegate::anyWindowVisible() const
 {
-    return sharedDelegate;
+    const auto visible = [](const auto& controller) {
+        return controller && controller->window() && controller->window()->isVisible();
+    };
+    if (m_windows.anyVisible() || visible(m_introductionWindowController)
+        || visible(m_restoreWindowController) || visible(m_preferencesWindowController))
+        return true;
+    if (m_managerWindow && m_managerWindow->isVisible())
+        return true;
+    const auto& documents = m_documents->documents();
+    return std::any_of(
+        documents.begin(), documents.end(), [&visible](const std::unique_ptr<Document>& document) {
+            return visible(document->windowController());
+        });
 }
 
 IntroWindowController* AppDelegate::introductionWindowController()
@@ -114,7 +109,8 @@ PreferencesWindowController* AppDelegate::preferencesWindowController()
                 m_statusBarMenu->removeStatusBar();
         };
         statusItem.available = [this] { return m_statusBarMenu && m_statusBarMenu->statusAreaAvailable(); };
-        m_preferencesWindowController = std::make_unique<PreferencesWindowController>(std::move(statusItem));
+        m_preferencesWindowController
+            = std::make_unique<PreferencesWindowController>(std::move(statusItem), m_registry);
     }
     return m_preferencesWindowController.get();
 }
@@ -169,18 +165,33 @@ void AppDelegate::applicationDidFinishLaunching()
         Log::system(model.error().localizedDescription());
         return;
     }
-    const QList<SchedulerCache> records = model->getAll().toList();
-    if (!records.isEmpty()) {
-        RestoreOffer::offer(records, *m_registry);
+    if (model->getAll().count() > 0) {
+        // From the event loop once the launch is done: not in a modal loop of its own inside it.
+        m_offersRestore = true;
+        Platform::runLoop().after(0, [this] { offerRestore(); });
         return;
     }
     if (!m_opensFirstWindow)
         return;
     if (Platform::defaults().get(DefaultsKeys::alreadyLaunched)) {
-        openNewTimerWindow(*m_registry);
+        m_windows.newTimer();
     } else if (IntroWindowController* introduction = introductionWindowController()) {
         introduction->showWindow();
     }
+}
+
+void AppDelegate::offerRestore()
+{
+    // Read again: a timer started meanwhile (over the bus) has a record of its own that is no offer.
+    if (auto model = SchedulersModel::make()) {
+        QList<SchedulerCache> records = model->getAll().toList();
+        records.removeIf(
+            [this](const SchedulerCache& record) { return m_registry->scheduler(record.id) != nullptr; });
+        if (!records.isEmpty())
+            RestoreOffer::offer(records, *m_registry, m_windows);
+    }
+    m_offersRestore = false;
+    Q_EMIT launchSettled();
 }
 
 void AppDelegate::reportOldTimers()
@@ -221,20 +232,7 @@ void AppDelegate::handleExternalURL(const QString& url)
 
 bool AppDelegate::openNewTimerWindowOfMode(const QString& modeName)
 {
-    using Command = std::shared_ptr<Scheduler> (SchedulerController::*)();
-    static const QHash<QString, Command> commands {
-        { QStringLiteral("relative"), &SchedulerController::newTimer },
-        { QStringLiteral("repeat"), &SchedulerController::newRepeatableTimer },
-        { QStringLiteral("absolute"), &SchedulerController::newAbsoluteTimer },
-        { QStringLiteral("daily"), &SchedulerController::newDailyTimer },
-    };
-    const Command command = commands.value(modeName);
-    if (!command) {
-        Log::out(QStringLiteral("No timer mode %1").arg(TimerArguments::quoted(modeName)));
-        return false;
-    }
-    (m_registry->*command)();
-    return true;
+    return m_windows.newTimerOfModeNamed(modeName) != nullptr;
 }
 
 ScriptWindow* AppDelegate::managerWindow()
@@ -274,6 +272,6 @@ bool AppDelegate::shouldKeepRunning() const
     // A power call still in flight may wait for the user's password, and a notification on its way
     // may say that the action was refused: ending now would drop them.
     return !m_registry->runningSchedulers().empty() || (m_statusBarMenu && m_statusBarMenu->statusMenuItem())
-        || anyWindowVisible() || Platform::powerActions().hasCallsInFlight()
+        || anyWindowVisible() || m_offersRestore || Platform::powerActions().hasCallsInFlight()
         || Platform::notificationCenter().hasDeliveriesInFlight();
 }

@@ -12,18 +12,16 @@ class RestoreWindowController;
 class ScriptWindow;
 class SchedulerController;
 class StatusBarMenu;
+class TimerWindows;
 
-// Runs the launch sequence and decides what a reopen, a URL and a quit do. Every part reaches the
-// registry and the status-bar owner through it.
+// Runs the launch sequence and decides what a reopen, a URL and a quit do.
 class AppDelegate : public QObject
 {
     Q_OBJECT
 
 public:
-    AppDelegate(SchedulerController& registry, StatusBarMenu& statusBarMenu);
+    AppDelegate(SchedulerController& registry, StatusBarMenu& statusBarMenu, TimerWindows& windows);
     ~AppDelegate() override;
-
-    static AppDelegate* shared();
 
     SchedulerController* sharedSchedulerController() const { return m_registry; }
     StatusBarMenu* sharedStatusBarMenu() const { return m_statusBarMenu; }
@@ -40,7 +38,8 @@ public:
 
     // The launch: the store set to discard another schema, "killme" to a running launcher, the status
     // item when wanted; then the first-launch settings, the clients, the old records, and the first
-    // window: the restore offer, the introduction, or a new timer window.
+    // window: the restore offer, the introduction, or a new timer window. The restore offer comes once
+    // the launch has finished, from the event loop.
     void applicationWillFinishLaunching();
     // Started in the background, Quillet opens neither the introduction nor a new timer window; the
     // restore offer still comes.
@@ -59,19 +58,31 @@ public:
     // Quit from a menu: while timers run, the user is asked first; their records stay for the next
     // launch either way.
     void terminate();
-    // Quillet goes on while a timer runs, its status item shows, one of its windows is visible, or a
-    // power call or a notification is on its way.
+    // Quillet goes on while a timer runs, its status item shows, one of its windows is visible, the
+    // restore offer is to come or shows, or a power call or a notification is on its way.
     bool shouldKeepRunning() const;
+    // Whether one of Quillet's own windows shows: a timer window, the introduction, the running timers,
+    // the preferences, the script manager or an editor. Tray icons and notices are no such window.
+    bool anyWindowVisible() const;
+    // Whether the restore offer is still to come or shows.
+    bool offersRestore() const { return m_offersRestore; }
+
+Q_SIGNALS:
+    // The launch's last step (the restore offer) is done: Quillet may have nothing left to do.
+    void launchSettled();
 
 private:
     void reportOldTimers();
+    void offerRestore();
 
     SchedulerController* m_registry;
     QPointer<StatusBarMenu> m_statusBarMenu;
+    TimerWindows& m_windows;
     std::unique_ptr<IntroWindowController> m_introductionWindowController;
     std::unique_ptr<RestoreWindowController> m_restoreWindowController;
     std::unique_ptr<PreferencesWindowController> m_preferencesWindowController;
     std::unique_ptr<DocumentController> m_documents;
     std::unique_ptr<ScriptWindow> m_managerWindow;
     bool m_opensFirstWindow = true;
+    bool m_offersRestore = false;
 };

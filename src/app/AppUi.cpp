@@ -4,10 +4,10 @@
 #include "app/RestoreWindowController.h"
 #include "platform/Storyboard.h"
 
-void AppUi::registerControllers(Storyboard& storyboard)
+void AppUi::registerControllers(Storyboard& storyboard, TimerWindows& windows)
 {
     storyboard.registerController(IntroWindowController::storyboardIdentifier,
-        [] { return std::make_unique<IntroWindowController>(); });
+        [&windows] { return std::make_unique<IntroWindowController>(windows); });
     storyboard.registerController(RestoreWindowController::storyboardIdentifier,
-        [] { return std::make_unique<RestoreWindowController>(); });
+        [&windows] { return std::make_unique<RestoreWindowController>(windows); });
 }

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/TimerArguments.h"
+#include "platform/ActionKinds.h"
 #include "platform/Bundle.h"
 #include "platform/DateComponentsFormatter.h"
 #include "platform/TimerAutomationClient.h"
@@ -23,21 +24,14 @@ QString tr(const char* text)
 // What the table shows of an id: enough to tell timers apart, and to type.
 constexpr int idPrefixLength = 8;
 
-const QStringList verbs = { QStringLiteral("sleep"), QStringLiteral("shutdown"), QStringLiteral("restart"),
-    QStringLiteral("logout"), QStringLiteral("run"), QStringLiteral("list"), QStringLiteral("stop"),
+// The verbs besides those of the action kinds.
+const QStringList verbs = { QStringLiteral("run"), QStringLiteral("list"), QStringLiteral("stop"),
     QStringLiteral("postpone"), QStringLiteral("preset") };
 
 QString actionOfVerb(const QString& verb)
 {
-    if (verb == QLatin1String("sleep"))
-        return QStringLiteral("Sleep");
-    if (verb == QLatin1String("shutdown"))
-        return QStringLiteral("ShutDown");
-    if (verb == QLatin1String("restart"))
-        return QStringLiteral("Restart");
-    if (verb == QLatin1String("logout"))
-        return QStringLiteral("LogOut");
-    return {};
+    const ActionKind* kind = ActionKinds::withVerb(verb);
+    return kind ? QLatin1String(kind->caseName) : QString();
 }
 
 QString actionLabel(const QString& action)
@@ -117,7 +111,7 @@ int CommandLine::run(const QStringList& arguments)
         m_out << Bundle::name() << ' ' << Bundle::version() << Qt::endl;
         return Done;
     }
-    if (!verbs.contains(verb))
+    if (!verbs.contains(verb) && !ActionKinds::withVerb(verb))
         return usageError(tr("%1 is not a command").arg(TimerArguments::quoted(verb)));
     if (verb == QLatin1String("list"))
         return list(words.mid(1));

@@ -1,13 +1,12 @@
 #include "app/IntroViewController.h"
 
-#include "engine/SchedulerController.h"
 #include "platform/Bundle.h"
 #include "platform/DefaultsKeys.h"
 #include "platform/Platform.h"
 #include "platform/RunLoop.h"
 #include "platform/UserDefaults.h"
-#include "timerui/TimerUi.h"
 #include "timerui/TimerUiIcons.h"
+#include "timerui/TimerWindows.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -35,8 +34,9 @@ QGraphicsOpacityEffect* transparent(QWidget* part)
 
 } // namespace
 
-IntroViewController::IntroViewController()
+IntroViewController::IntroViewController(TimerWindows& windows)
     : openUrl(&QDesktopServices::openUrl)
+    , m_windows(windows)
     , m_image(new QLabel(this))
     , m_title(new QLabel(tr("Welcome to Quillet", "Introduction"), this))
     , m_subtitle(new QLabel(tr("Shut down, restart, suspend or log out after a countdown, at a clock time, "
@@ -107,13 +107,16 @@ void IntroViewController::showEvent(QShowEvent* event)
 void IntroViewController::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        stopFading();
+    if (event->spontaneous())
+        return;
+    stopFading();
+    // Closed by Begin or by the window's own button: the commands come back either way.
+    m_windows.setNewTimerCommandsEnabled(true);
 }
 
 void IntroViewController::viewWillAppear()
 {
-    TimerUi::setNewTimerCommandsEnabled(false);
+    m_windows.setNewTimerCommandsEnabled(false);
     for (const Step& step : m_steps) {
         for (QGraphicsOpacityEffect* part : step.parts)
             part->setOpacity(0.0);
@@ -150,11 +153,8 @@ void IntroViewController::begin()
 {
     stopFading();
     window()->close();
-    if (SchedulerController* registry = SchedulerController::shared())
-        registry->createScheduler(
-            std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, false, std::nullopt);
+    m_windows.newTimer();
     Platform::defaults().set(DefaultsKeys::alreadyLaunched, true);
-    TimerUi::setNewTimerCommandsEnabled(true);
 }
 
 QUrl IntroViewController::guideUrl()

@@ -11,10 +11,11 @@ class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 class RunLoopTimer;
+class TimerWindows;
 
 // The content of the introduction window: the picture, the heading, the user-guide button and the begin
 // button, faded in one after another, one second each, begin last. While it shows, the new-timer
-// commands are off; begin closes the window and opens the first timer window.
+// commands are off, however it is closed; begin closes the window and opens the first timer window.
 class IntroViewController : public QWidget
 {
     Q_OBJECT
@@ -22,7 +23,7 @@ class IntroViewController : public QWidget
 public:
     static constexpr double stepSeconds = 1.0;
 
-    IntroViewController();
+    explicit IntroViewController(TimerWindows& windows);
     ~IntroViewController() override;
 
     QLabel* imageView() const { return m_image; }
@@ -54,6 +55,7 @@ private:
     void startStep(size_t step);
     void stopFading();
 
+    TimerWindows& m_windows;
     QLabel* m_image;
     QLabel* m_title;
     QLabel* m_subtitle;

@@ -4,8 +4,8 @@
 
 const QString IntroWindowController::storyboardIdentifier = QStringLiteral("introWindowController");
 
-IntroWindowController::IntroWindowController()
-    : m_viewController(new IntroViewController)
+IntroWindowController::IntroWindowController(TimerWindows& windows)
+    : m_viewController(new IntroViewController(windows))
 {
     setContentView(m_viewController);
 }

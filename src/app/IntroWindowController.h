@@ -3,6 +3,7 @@
 #include "app/BarlessWithButtons.h"
 
 class IntroViewController;
+class TimerWindows;
 
 // The introduction window of a first launch; the storyboard makes it as "introWindowController".
 class IntroWindowController : public BarlessWithButtons
@@ -12,7 +13,7 @@ class IntroWindowController : public BarlessWithButtons
 public:
     static const QString storyboardIdentifier;
 
-    IntroWindowController();
+    explicit IntroWindowController(TimerWindows& windows);
     ~IntroWindowController() override;
 
     IntroViewController* viewController() const { return m_viewController; }

@@ -11,7 +11,6 @@
 #include "platform/Storyboard.h"
 #include "platform/TimerAutomationService.h"
 #include "scripts/ScriptsUi.h"
-#include "timerui/TimerUi.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -86,21 +85,20 @@ std::optional<int> Program::handOverToRunningInstance(const QStringList& argumen
 
 Program::Program(bool background)
     : m_automation(m_registry, Platform::timerAutomation())
-    , m_delegate(m_registry, m_statusBarMenu)
+    , m_statusBarMenu(m_windows)
+    , m_delegate(m_registry, m_statusBarMenu, m_windows)
 {
-    TimerUi::registerControllers(Platform::storyboard());
-    AppUi::registerControllers(Platform::storyboard());
+    AppUi::registerControllers(Platform::storyboard(), m_windows);
     ScriptsUi::registerControllers(Platform::storyboard());
-    TimerUi::setQuitHandler([this] { m_delegate.terminate(); });
-    TimerUi::setPreferencesHandler([this] { m_delegate.showPreferences(); });
-    TimerUi::setScriptManagerHandler([this] { m_delegate.showScriptManager(); });
+    m_windows.setHandlers({ [this] { m_delegate.terminate(); }, [this] { m_delegate.showPreferences(); },
+        [this] { m_delegate.showScriptManager(); } });
 
-    auto quitWhenIdleLater = [this] { Platform::runLoop().after(0, [this] { quitWhenIdle(); }); };
     // Later: the window that closed may make the next one (the introduction's Begin does).
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &m_delegate, quitWhenIdleLater);
-    m_registry.registryChanged = quitWhenIdleLater;
-    Platform::powerActions().setCallsSettledHandler(quitWhenIdleLater);
-    Platform::notificationCenter().setDeliveriesSettledHandler(quitWhenIdleLater);
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &m_delegate, [this] { quitWhenIdleLater(); });
+    QObject::connect(&m_delegate, &AppDelegate::launchSettled, &m_delegate, [this] { quitWhenIdleLater(); });
+    m_registry.addObserver(this);
+    Platform::powerActions().setCallsSettledHandler([this] { quitWhenIdleLater(); });
+    Platform::notificationCenter().setDeliveriesSettledHandler([this] { quitWhenIdleLater(); });
     QObject::connect(
         &m_statusBarMenu, &StatusBarMenu::quitRequested, &m_delegate, [this] { m_delegate.terminate(); });
     QObject::connect(&m_statusBarMenu, &StatusBarMenu::runningTimersRequested, &m_delegate,
@@ -122,16 +120,19 @@ Program::Program(bool background)
 
 Program::~Program()
 {
-    m_registry.registryChanged = nullptr;
-    TimerUi::setQuitHandler(nullptr);
-    TimerUi::setPreferencesHandler(nullptr);
-    TimerUi::setScriptManagerHandler(nullptr);
+    m_registry.removeObserver(this);
+    m_windows.setHandlers({});
     Platform::powerActions().setCallsSettledHandler(nullptr);
     Platform::notificationCenter().setDeliveriesSettledHandler(nullptr);
 }
 
+void Program::quitWhenIdleLater()
+{
+    Platform::runLoop().after(0, [this] { quitWhenIdle(); });
+}
+
 void Program::quitWhenIdle()
 {
-    if (!m_delegate.shouldKeepRunning())
+    if (m_quitsWhenIdle && !m_delegate.shouldKeepRunning())
         QApplication::quit();
 }

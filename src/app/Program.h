@@ -4,16 +4,18 @@
 #include "app/StatusBarMenu.h"
 #include "app/TimerAutomationHandler.h"
 #include "engine/SchedulerController.h"
+#include "timerui/TimerWindows.h"
 
 #include <QStringList>
 
 #include <optional>
 
-// The program's top-level objects, made at start and kept for its life (the registry, the status-bar
-// owner and the application delegate), and its life: it ends once no timer runs, no status item shows,
-// no window is visible and no power call or notification is on its way. main() makes it with the Linux
-// services installed; the start-up benchmark runs the same steps.
-class Program
+// The program's top-level objects, made at start and kept for its life (the registry, the timer
+// windows, the status-bar owner and the application delegate), each handed to what needs it, and its
+// life: it ends once no timer runs, no status item shows, no window of Quillet's is visible and no
+// power call or notification is on its way. main() makes it with the Linux services installed; the
+// start-up benchmark runs the same steps.
+class Program : private SchedulerObserver
 {
 public:
     // Names the application; before the services start.
@@ -33,13 +35,21 @@ public:
     ~Program();
 
     SchedulerController& registry() { return m_registry; }
+    TimerWindows& windows() { return m_windows; }
     AppDelegate& delegate() { return m_delegate; }
+    // Off: the program ends only when asked (the start-up probe's idle states).
+    void setQuitsWhenIdle(bool quits) { m_quitsWhenIdle = quits; }
 
 private:
+    void schedulerDidChange(const Scheduler&) override { quitWhenIdleLater(); }
+    void registryDidChange() override { quitWhenIdleLater(); }
+    void quitWhenIdleLater();
     void quitWhenIdle();
 
     SchedulerController m_registry;
+    TimerWindows m_windows { m_registry };
     TimerAutomationHandler m_automation;
     StatusBarMenu m_statusBarMenu;
     AppDelegate m_delegate;
+    bool m_quitsWhenIdle = true;
 };

@@ -3,6 +3,7 @@
 #include "engine/ExecutionDate.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerController.h"
+#include "engine/TimerSpec.h"
 #include "persistence/DayList.h"
 #include "persistence/SchedulersModel.h"
 #include "persistence/ScriptsModel.h"
@@ -10,13 +11,13 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/RunLoop.h"
+#include "timerui/TimerWindows.h"
 
 #include <QCoreApplication>
 
 namespace {
 
 constexpr double automaticYesAfter = 60.0;
-constexpr int maximumRepeatAdditions = 1000;
 constexpr int yesButton = 1;
 
 bool deleteRecord(const SchedulerCache& record)
@@ -31,12 +32,6 @@ bool deleteRecord(const SchedulerCache& record)
         return false;
     }
     return true;
-}
-
-void openNewTimerWindow(SchedulerController& registry)
-{
-    registry.createScheduler(
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, false, std::nullopt);
 }
 
 // A script timer whose script is gone would fail at its time: it is not restored.
@@ -62,33 +57,30 @@ TimerDays storedDays(const SchedulerCache& record)
 
 } // namespace
 
-std::optional<QDateTime> RestoreOffer::restoredExecuteAt(const SchedulerCache& record, const QDateTime& now)
+TimerSpec RestoreOffer::specOf(const SchedulerCache& record)
 {
-    QDateTime executeAt = record.executeAt;
-    switch (timerModeFromRawValue(record.mode).value_or(TimerMode::Relative)) {
-    case TimerMode::Repeat:
-        for (int added = 0; added < maximumRepeatAdditions && executeAt < now; ++added)
-            executeAt = executeAt.addMSecs(std::llround(record.length * 1000.0));
-        break;
-    case TimerMode::Daily: {
-        const TimerDays days = storedDays(record);
-        // The same rule as after a run: the next selected day at the clock time, strictly after now.
-        const std::optional<QDateTime> next = ExecutionDate::dailyAfter(days, record.executeAt.time(), now);
-        if (!next)
-            return std::nullopt;
-        executeAt = *next;
-        break;
-    }
-    case TimerMode::Relative:
-    case TimerMode::Absolute:
-        break;
-    }
-    if (executeAt <= now)
-        return std::nullopt;
-    return executeAt;
+    TimerSpec spec;
+    spec.mode = timerModeFromRawValue(record.mode).value_or(TimerMode::Relative);
+    spec.length = record.length;
+    spec.clockTime = record.executeAt.time();
+    spec.days = storedDays(record);
+    return spec;
 }
 
-void RestoreOffer::offer(const QList<SchedulerCache>& records, SchedulerController& registry)
+std::optional<QDateTime> RestoreOffer::restoredExecuteAt(const SchedulerCache& record, const QDateTime& now)
+{
+    const TimerSpec spec = specOf(record);
+    // A Daily timer runs on its next selected day at its clock time.
+    if (spec.mode == TimerMode::Daily)
+        return ExecutionDate::next(spec, now);
+    if (record.executeAt > now)
+        return record.executeAt;
+    // The run it waited for has passed: the one after it, if the mode has one.
+    return ExecutionDate::next(spec, now, record.executeAt);
+}
+
+void RestoreOffer::offer(
+    const QList<SchedulerCache>& records, SchedulerController& registry, TimerWindows& windows)
 {
     AlertContent content;
     content.messageText = QCoreApplication::translate("RestoreOffer", "Restore timers", "Alert - Window");
@@ -113,34 +105,35 @@ void RestoreOffer::offer(const QList<SchedulerCache>& records, SchedulerControll
     automaticYes.reset();
 
     if (response.returnCode == AlertResponse::firstButtonReturn + yesButton) {
-        restore(records, registry);
+        restore(records, registry, windows);
         return;
     }
     for (const SchedulerCache& record : records) {
         if (!deleteRecord(record))
             return;
     }
-    openNewTimerWindow(registry);
+    windows.newTimer();
 }
 
-void RestoreOffer::restore(const QList<SchedulerCache>& records, SchedulerController& registry)
+void RestoreOffer::restore(
+    const QList<SchedulerCache>& records, SchedulerController& registry, TimerWindows& windows)
 {
     for (const SchedulerCache& record : records) {
+        // A second record of a timer restored already: the restored run's record replaced both.
+        if (registry.scheduler(record.id))
+            continue;
         const std::optional<QDateTime> executeAt = restoredExecuteAt(record, Platform::now());
         const std::optional<ActionsList> action = restoredAction(record);
         if (executeAt && action) {
-            const std::optional<TimerMode> mode = timerModeFromRawValue(record.mode);
-            // Shown once started: a stopped timer's window would set the dates from its picker.
-            auto timer = registry.createScheduler(
-                mode, record.startedAt, executeAt, action, false, false, record.length);
-            if (mode == TimerMode::Daily) {
-                // Its own days, not all seven: a Monday-and-Wednesday timer stays one.
-                timer->setDays(storedDays(record));
-                timer->setClockTime(record.executeAt.time());
+            const TimerSpec spec = specOf(record);
+            const std::shared_ptr<Scheduler> timer = registry.createScheduler(spec.mode, action, record.id);
+            if (auto started = timer->start(spec, executeAt)) {
+                windows.show(timer);
+                continue;
+            } else {
+                Log::out(started.error().localizedDescription());
+                registry.removeTimerWithId(timer->id());
             }
-            if (auto scheduled = timer->schedule(); !scheduled)
-                Log::out(scheduled.error().localizedDescription());
-            timer->showWindow();
         }
         if (!deleteRecord(record))
             return;

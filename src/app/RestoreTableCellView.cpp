@@ -25,24 +25,25 @@ RestoreTableCellView::RestoreTableCellView(const std::shared_ptr<Scheduler>& sch
     layout->addWidget(m_remainingLabel);
     m_remainingLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    // A timer configured in its window but never started has no armed action.
-    if (!scheduler->action()) {
-        m_timerLabel->setText(tr("New Timer", "Running timers"));
-        return;
-    }
-    m_timerLabel->setText(scheduler->action()->action.displayName());
-    refresh();
-    m_timer = Platform::runLoop().repeating(refreshInterval, [this] { refresh(); });
+    render();
 }
 
 RestoreTableCellView::~RestoreTableCellView() = default;
 
-void RestoreTableCellView::refresh()
+void RestoreTableCellView::render()
 {
     const std::shared_ptr<Scheduler> scheduler = m_scheduler.lock();
-    if (!scheduler || !scheduler->executeAt()) {
+    // A timer configured in its window but never started has no armed action.
+    if (!scheduler || !scheduler->action()) {
+        m_timerLabel->setText(tr("New Timer", "Running timers"));
         m_remainingLabel->clear();
+        m_timer.reset();
         return;
     }
-    m_remainingLabel->setText(DateComponentsFormatter::durationText(scheduler->remaining()));
+    m_timerLabel->setText(scheduler->action()->action.displayName());
+    m_remainingLabel->setText(scheduler->whenText());
+    if (!scheduler->isRunning())
+        m_timer.reset();
+    else if (!m_timer)
+        m_timer = Platform::runLoop().repeating(refreshInterval, [this] { render(); });
 }

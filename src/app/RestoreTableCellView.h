@@ -9,8 +9,8 @@
 class QLabel;
 class Scheduler;
 
-// One timer of the running-timers window: the action's name and, while it runs, the time left,
-// refreshed twice a second.
+// One timer of the running-timers window: the action's name ("New Timer" before its first start) and,
+// while it runs, the time left from its current date, refreshed twice a second.
 class RestoreTableCellView : public QWidget
 {
     Q_OBJECT
@@ -23,10 +23,10 @@ public:
     QLabel* remainingLabel() const { return m_remainingLabel; }
     // Stops the refresh.
     void stop() { m_timer.reset(); }
+    // Shows the timer as it is now; the refresh runs while it runs.
+    void render();
 
 private:
-    void refresh();
-
     std::weak_ptr<Scheduler> m_scheduler;
     QLabel* m_timerLabel;
     QLabel* m_remainingLabel;

@@ -2,7 +2,7 @@
 
 #include "app/RestoreTableCellView.h"
 #include "engine/Scheduler.h"
-#include "engine/SchedulerController.h"
+#include "timerui/TimerWindows.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -12,8 +12,9 @@
 
 #include <algorithm>
 
-RestoreViewController::RestoreViewController(QWidget* parent)
+RestoreViewController::RestoreViewController(TimerWindows& windows, QWidget* parent)
     : QWidget(parent)
+    , m_windows(windows)
     , m_timerTable(new QTableWidget(0, 1, this))
     , m_newTimerButton(new QPushButton(tr("New Timer", "Running timers"), this))
 {
@@ -33,6 +34,12 @@ RestoreViewController::RestoreViewController(QWidget* parent)
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(m_timerTable);
     layout->addWidget(m_newTimerButton, 0, Qt::AlignRight);
+    m_windows.registry().addObserver(this);
+}
+
+RestoreViewController::~RestoreViewController()
+{
+    m_windows.registry().removeObserver(this);
 }
 
 void RestoreViewController::showEvent(QShowEvent* event)
@@ -49,22 +56,57 @@ void RestoreViewController::hideEvent(QHideEvent* event)
 
 void RestoreViewController::viewWillAppear()
 {
+    m_shown = true;
     m_schedulers.clear();
-    if (SchedulerController* registry = SchedulerController::shared()) {
-        for (const auto& [id, scheduler] : registry->schedulers())
-            m_schedulers.push_back(scheduler);
-    }
-    reloadTable();
-    const int rows = std::clamp(int(m_schedulers.size()), 1, maximumVisibleRows);
-    m_timerTable->setFixedHeight(
-        m_timerTable->verticalHeader()->defaultSectionSize() * rows + 2 * m_timerTable->frameWidth());
+    render();
 }
 
 void RestoreViewController::viewWillDisappear()
 {
+    m_shown = false;
     // Removing the rows deletes their cells, and with them their refresh timers.
     m_schedulers.clear();
     m_timerTable->setRowCount(0);
+}
+
+void RestoreViewController::registryDidChange()
+{
+    render();
+}
+
+void RestoreViewController::schedulerDidChange(const Scheduler& scheduler)
+{
+    render();
+    const int row = rowOf(scheduler);
+    if (auto* cell = qobject_cast<RestoreTableCellView*>(m_timerTable->cellWidget(row, 0))) {
+        cell->render();
+        setAccessibleText(row, cell->timerLabel()->text());
+    }
+}
+
+int RestoreViewController::rowOf(const Scheduler& scheduler) const
+{
+    for (size_t row = 0; row < m_schedulers.size(); ++row) {
+        if (m_schedulers[row].get() == &scheduler)
+            return int(row);
+    }
+    return -1;
+}
+
+void RestoreViewController::render()
+{
+    if (!m_shown)
+        return;
+    std::vector<std::shared_ptr<Scheduler>> timers;
+    for (const auto& [id, scheduler] : m_windows.registry().schedulers())
+        timers.push_back(scheduler);
+    if (timers == m_schedulers && m_timerTable->rowCount() > 0)
+        return;
+    m_schedulers = std::move(timers);
+    reloadTable();
+    const int rows = std::clamp(int(m_schedulers.size()), 1, maximumVisibleRows);
+    m_timerTable->setFixedHeight(
+        m_timerTable->verticalHeader()->defaultSectionSize() * rows + 2 * m_timerTable->frameWidth());
 }
 
 void RestoreViewController::reloadTable()
@@ -100,12 +142,10 @@ void RestoreViewController::tableViewDoubleClicked(int row)
 {
     if (row < 0 || row >= int(m_schedulers.size()))
         return;
-    m_schedulers[size_t(row)]->showWindow();
+    m_windows.show(m_schedulers[size_t(row)]);
 }
 
 void RestoreViewController::newTimer()
 {
-    if (SchedulerController* registry = SchedulerController::shared())
-        registry->createScheduler(
-            std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, false, std::nullopt);
+    m_windows.newTimer();
 }

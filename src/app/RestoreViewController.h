@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SchedulerController.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -8,18 +10,20 @@
 class QPushButton;
 class QTableWidget;
 class Scheduler;
+class TimerWindows;
 
-// The running-timers window's content: one row per timer of the registry, taken when the view is about
-// to be shown (a snapshot), with the time left of each running one; a double click shows that timer's
-// window, and "New Timer" opens a new one.
-class RestoreViewController : public QWidget
+// The running-timers window's content: one row per timer of the registry with the time left of each
+// running one, following the registry while it shows; a double click shows that timer's window, and
+// "New Timer" opens a new one.
+class RestoreViewController : public QWidget, private SchedulerObserver
 {
     Q_OBJECT
 
 public:
     static constexpr int maximumVisibleRows = 5;
 
-    explicit RestoreViewController(QWidget* parent = nullptr);
+    explicit RestoreViewController(TimerWindows& windows, QWidget* parent = nullptr);
+    ~RestoreViewController() override;
 
     QTableWidget* timerTable() const { return m_timerTable; }
     QPushButton* newTimerButton() const { return m_newTimerButton; }
@@ -35,10 +39,18 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void schedulerDidChange(const Scheduler& scheduler) override;
+    void registryDidChange() override;
+    // The rows anew when the registry's timers are others than those shown; idempotent.
+    void render();
     void reloadTable();
+    // -1 for a timer without a row.
+    int rowOf(const Scheduler& scheduler) const;
     void setAccessibleText(int row, const QString& text);
 
+    TimerWindows& m_windows;
     QTableWidget* m_timerTable;
     QPushButton* m_newTimerButton;
     std::vector<std::shared_ptr<Scheduler>> m_schedulers;
+    bool m_shown = false;
 };

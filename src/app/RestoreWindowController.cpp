@@ -7,8 +7,8 @@
 
 const QString RestoreWindowController::storyboardIdentifier = QStringLiteral("restoreWindowController");
 
-RestoreWindowController::RestoreWindowController()
-    : m_viewController(new RestoreViewController)
+RestoreWindowController::RestoreWindowController(TimerWindows& windows)
+    : m_viewController(new RestoreViewController(windows))
 {
     setContentView(m_viewController);
     // One to five rows: the window follows the table's height.

@@ -3,6 +3,7 @@
 #include "app/BarlessWithButtons.h"
 
 class RestoreViewController;
+class TimerWindows;
 
 // The running-timers window: a plain window without a title text, movable by its background. Made
 // from the storyboard as "restoreWindowController" and kept by the application delegate.
@@ -13,7 +14,7 @@ class RestoreWindowController : public BarlessWithButtons
 public:
     static const QString storyboardIdentifier;
 
-    RestoreWindowController();
+    explicit RestoreWindowController(TimerWindows& windows);
     ~RestoreWindowController() override;
 
     RestoreViewController* viewController() const { return m_viewController; }

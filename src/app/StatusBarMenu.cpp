@@ -1,10 +1,9 @@
 #include "app/StatusBarMenu.h"
 
 #include "app/TimerMenu.h"
-#include "engine/SchedulerController.h"
 #include "platform/Log.h"
-#include "timerui/TimerUi.h"
 #include "timerui/TimerUiIcons.h"
+#include "timerui/TimerWindows.h"
 
 #include <QCursor>
 #include <QIcon>
@@ -14,8 +13,6 @@
 #include <QSystemTrayIcon>
 
 namespace {
-
-StatusBarMenu* sharedInstance = nullptr;
 
 // The glyph in white over a dark halo: the halo carries it on a light panel, the white on a dark one.
 QPixmap outlinedGlyph(const QIcon& glyph, int side)
@@ -49,24 +46,17 @@ QPixmap outlinedGlyph(const QIcon& glyph, int side)
 
 } // namespace
 
-StatusBarMenu::StatusBarMenu(TrayAvailable trayAvailable)
-    : m_trayAvailable(trayAvailable ? std::move(trayAvailable) : &QSystemTrayIcon::isSystemTrayAvailable)
+StatusBarMenu::StatusBarMenu(TimerWindows& windows, TrayAvailable trayAvailable)
+    : m_windows(windows)
+    , m_trayAvailable(trayAvailable ? std::move(trayAvailable) : &QSystemTrayIcon::isSystemTrayAvailable)
     , m_statusMenu(std::make_unique<QMenu>())
 {
     buildMenu();
-    sharedInstance = this;
 }
 
 StatusBarMenu::~StatusBarMenu()
 {
     removeStatusBar();
-    if (sharedInstance == this)
-        sharedInstance = nullptr;
-}
-
-StatusBarMenu* StatusBarMenu::shared()
-{
-    return sharedInstance;
 }
 
 QIcon StatusBarMenu::statusItemImage()
@@ -86,22 +76,19 @@ void StatusBarMenu::buildMenu()
     // "New Timer" comes before the "Timers" heading: the timer items go right after the heading, and the
     // presets are looked for under the first item titled "New Timer", which a timer never started is too.
     QMenu* newTimer = menu->addMenu(TimerMenu::newTimerTitle());
-    TimerUi::followNewTimerCommands(newTimer->menuAction());
-    auto command
-        = [newTimer](const QString& title, std::shared_ptr<Scheduler> (SchedulerController::*make)()) {
-              QAction* item = newTimer->addAction(title);
-              connect(item, &QAction::triggered, item, [make] {
-                  if (SchedulerController* registry = SchedulerController::shared())
-                      (registry->*make)();
-              });
-              TimerUi::followNewTimerCommands(item);
-          };
-    command(tr("New Timer", "Status menu"), &SchedulerController::newTimer);
-    command(tr("New Repeating Timer", "Status menu"), &SchedulerController::newRepeatableTimer);
-    command(tr("New Absolute Timer", "Status menu"), &SchedulerController::newAbsoluteTimer);
-    command(tr("New Daily Timer", "Status menu"), &SchedulerController::newDailyTimer);
+    m_windows.followNewTimerCommands(newTimer->menuAction());
+    TimerWindows& windows = m_windows;
+    auto command = [newTimer, &windows](const QString& title, std::optional<TimerMode> mode) {
+        QAction* item = newTimer->addAction(title);
+        connect(item, &QAction::triggered, item, [&windows, mode] { windows.newTimer(mode); });
+        windows.followNewTimerCommands(item);
+    };
+    command(tr("New Timer", "Status menu"), std::nullopt);
+    command(tr("New Repeating Timer", "Status menu"), TimerMode::Repeat);
+    command(tr("New Absolute Timer", "Status menu"), TimerMode::Absolute);
+    command(tr("New Daily Timer", "Status menu"), TimerMode::Daily);
     newTimer->addSeparator();
-    TimerUi::followNewTimerCommands(newTimer->addMenu(TimerMenu::prefabTitle())->menuAction());
+    m_windows.followNewTimerCommands(newTimer->addMenu(TimerMenu::prefabTitle())->menuAction());
 
     menu->addSeparator();
     menu->addAction(TimerMenu::timersTitle())->setEnabled(false);
@@ -119,10 +106,10 @@ void StatusBarMenu::buildMenu()
         if (isSignalConnected(QMetaMethod::fromSignal(&StatusBarMenu::quitRequested)))
             Q_EMIT quitRequested();
         else
-            TimerUi::quit();
+            m_windows.quit();
     });
 
-    m_timerMenu = new TimerMenu(menu);
+    m_timerMenu = new TimerMenu(menu, m_windows);
 }
 
 void StatusBarMenu::addStatusBar()

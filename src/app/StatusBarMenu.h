@@ -9,6 +9,7 @@ class QIcon;
 class QMenu;
 class QSystemTrayIcon;
 class TimerMenu;
+class TimerWindows;
 
 // Quillet's item in the desktop's status area (a StatusNotifierItem where the desktop has a host) and
 // the menu it opens: the timer menu, with the new-timer commands, the running-timers window, the
@@ -21,11 +22,9 @@ public:
     // Whether the desktop can show the item; the system's answer unless a test gives its own.
     using TrayAvailable = std::function<bool()>;
 
-    // Becomes the shared instance while it lives.
-    explicit StatusBarMenu(TrayAvailable trayAvailable = {});
+    // The new-timer commands and the timers come from `windows`.
+    explicit StatusBarMenu(TimerWindows& windows, TrayAvailable trayAvailable = {});
     ~StatusBarMenu() override;
-
-    static StatusBarMenu* shared();
 
     // Shows the item; nothing when it is shown already. Without a status area it only says so in the log.
     void addStatusBar();
@@ -51,6 +50,7 @@ Q_SIGNALS:
 private:
     void buildMenu();
 
+    TimerWindows& m_windows;
     TrayAvailable m_trayAvailable;
     std::unique_ptr<QMenu> m_statusMenu;
     TimerMenu* m_timerMenu = nullptr; // owned by the menu

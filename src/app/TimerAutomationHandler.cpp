@@ -1,8 +1,8 @@
 #include "app/TimerAutomationHandler.h"
 
 #include "app/TimerArguments.h"
-#include "engine/ExecutionDate.h"
 #include "engine/Scheduler.h"
+#include "engine/TimerSpec.h"
 #include "persistence/PrefabModels.h"
 #include "persistence/ScriptsModel.h"
 #include "platform/Bundle.h"
@@ -73,18 +73,23 @@ Expected<ActionsList, AutomationError> scriptNamed(const QString& reference)
 
 Expected<ActionsList, AutomationError> actionNamed(const QString& name)
 {
-    for (const ActionsList& action :
-        { ActionsList::ShutDown(), ActionsList::Restart(), ActionsList::Sleep(), ActionsList::LogOut() }) {
-        if (name.compare(action.caseName(), Qt::CaseInsensitive) == 0)
-            return action;
+    if (const ActionKind* kind = ActionKinds::withCaseName(name)) {
+        if (!ActionKinds::available(kind->action))
+            return unexpected(error(AutomationError::Kind::InvalidAction,
+                QCoreApplication::translate("TimerAutomationHandler", "this computer cannot %1")
+                    .arg(kind->words.translated())));
+        return ActionsList::BuiltIn(kind->action);
     }
     const QString scriptPrefix = QStringLiteral("Script:");
     if (name.startsWith(scriptPrefix, Qt::CaseInsensitive))
         return scriptNamed(name.mid(scriptPrefix.size()));
+    QStringList known;
+    for (const ActionKind& kind : ActionKinds::all())
+        known << QLatin1String(kind.caseName);
     return unexpected(error(AutomationError::Kind::InvalidAction,
-        QCoreApplication::translate("TimerAutomationHandler",
-            "%1 is not an action (ShutDown, Restart, Sleep, LogOut or Script:<id or file name>)")
-            .arg(TimerArguments::quoted(name))));
+        QCoreApplication::translate(
+            "TimerAutomationHandler", "%1 is not an action (%2, or Script:<id or file name>)")
+            .arg(TimerArguments::quoted(name), known.join(QStringLiteral(", ")))));
 }
 
 // The file name of a script action's record; empty for a built-in or a record that is gone.
@@ -189,45 +194,28 @@ Expected<QString, AutomationError> TimerAutomationHandler::start(
             days.merge(*parsed);
         }
     }
-    std::optional<double> length;
-    std::optional<QTime> clockTime;
+    TimerSpec spec;
+    spec.mode = *mode;
+    spec.days = days;
     if (isCountdownMode(*mode)) {
         auto parsed = TimerArguments::length(when);
         if (!parsed)
             return unexpected(error(Kind::InvalidArgument, parsed.error()));
-        length = *parsed;
+        spec.length = *parsed;
     } else {
         auto parsed = TimerArguments::clockTime(when);
         if (!parsed)
             return unexpected(error(Kind::InvalidArgument, parsed.error()));
-        clockTime = *parsed;
+        spec.clockTime = *parsed;
     }
     auto action = actionNamed(actionName);
     if (!action)
         return unexpected(action.error());
 
-    const QDateTime now = Platform::now();
-    const std::shared_ptr<Scheduler> timer
-        = m_registry.createScheduler(*mode, now, std::nullopt, *action, false, false, std::nullopt);
-    // What the Start button does with the picker's value.
-    switch (*mode) {
-    case TimerMode::Absolute:
-        timer->setExecuteAt(ExecutionDate::absolute(QDateTime(now.date(), *clockTime), now));
-        break;
-    case TimerMode::Daily:
-        timer->setDays(days);
-        timer->setClockTime(clockTime);
-        timer->setExecuteAt(ExecutionDate::daily(days, *clockTime, now));
-        break;
-    case TimerMode::Relative:
-    case TimerMode::Repeat:
-        timer->setLength(length);
-        timer->setExecuteAt(ExecutionDate::countdown(*length, now));
-        break;
-    }
-    if (auto scheduled = timer->schedule(); !scheduled) {
+    const std::shared_ptr<Scheduler> timer = m_registry.createScheduler(*mode, *action);
+    if (auto started = timer->start(spec); !started) {
         discard(timer);
-        return unexpected(scheduleError(scheduled.error()));
+        return unexpected(scheduleError(started.error()));
     }
     return timer->id();
 }
@@ -269,9 +257,6 @@ Expected<QString, AutomationError> TimerAutomationHandler::postpone(const QStrin
     if (!timer)
         return unexpected(timer.error());
     (*timer)->postpone(seconds);
-    if (!(*timer)->isRunning())
-        return unexpected(
-            error(AutomationError::Kind::InvalidDate, tr("the timer %1 could not be postponed").arg(id)));
     return (*timer)->id();
 }
 
@@ -289,7 +274,6 @@ Expected<QString, AutomationError> TimerAutomationHandler::startPreset(const QSt
             tr("no preset has the id %1").arg(TimerArguments::quoted(presetId))));
     const std::shared_ptr<Scheduler> timer = m_registry.startPrefabTimer(*prefab);
     if (!timer->isRunning()) {
-        discard(timer);
         if (!timer->actionType())
             return unexpected(error(AutomationError::Kind::InvalidAction,
                 tr("the preset %1 has no action that Quillet knows").arg(presetId)));
@@ -313,7 +297,6 @@ Expected<std::vector<AutomationPreset>, AutomationError> TimerAutomationHandler:
 void TimerAutomationHandler::discard(const std::shared_ptr<Scheduler>& timer)
 {
     m_registry.removeTimerWithId(timer->id());
-    timer->discardUnreachableWindow();
 }
 
 void TimerAutomationHandler::schedulerDidStart(const Scheduler& scheduler)
@@ -327,7 +310,7 @@ void TimerAutomationHandler::schedulerDidExecute(const Scheduler& scheduler)
         scheduler.id(), scheduler.actionType() ? actionText(*scheduler.actionType()) : QString());
 }
 
-void TimerAutomationHandler::schedulerDidStop(const QString& id, bool user)
+void TimerAutomationHandler::schedulerDidStop(const Scheduler& scheduler, bool user)
 {
-    m_service.timerStopped(id, user);
+    m_service.timerStopped(scheduler.id(), user);
 }

@@ -30,7 +30,7 @@ public:
 
     void schedulerDidStart(const Scheduler& scheduler) override;
     void schedulerDidExecute(const Scheduler& scheduler) override;
-    void schedulerDidStop(const QString& id, bool user) override;
+    void schedulerDidStop(const Scheduler& scheduler, bool user) override;
 
     // "ShutDown", "Restart", "Sleep", "LogOut", or "Script:<id>".
     static QString actionText(const ActionsList& action);

@@ -1,22 +1,18 @@
 #include "app/TimerMenu.h"
 
 #include "engine/Scheduler.h"
-#include "engine/SchedulerController.h"
 #include "persistence/PrefabModels.h"
 #include "platform/DateComponentsFormatter.h"
 #include "platform/MenuOperations.h"
 #include "platform/Platform.h"
 #include "platform/RunLoop.h"
+#include "timerui/TimerWindows.h"
 
 #include <QMenu>
 
 namespace {
 
-QString runningTitle(const QString& name, const QDateTime& executeAt)
-{
-    const double remaining = double(Platform::now().msecsTo(executeAt)) / 1000.0;
-    return QStringLiteral("%1 (%2)").arg(name, DateComponentsFormatter::durationText(remaining));
-}
+constexpr double refreshInterval = 0.5;
 
 QAction* itemTitled(QMenu* menu, const QString& title)
 {
@@ -28,15 +24,20 @@ QAction* itemTitled(QMenu* menu, const QString& title)
 
 } // namespace
 
-TimerMenu::TimerMenu(QMenu* menu)
+TimerMenu::TimerMenu(QMenu* menu, TimerWindows& windows)
     : QObject(menu)
     , m_menu(menu)
+    , m_windows(windows)
 {
     connect(menu, &QMenu::aboutToShow, this, &TimerMenu::menuWillOpen);
     connect(menu, &QMenu::aboutToHide, this, &TimerMenu::menuDidClose);
+    m_windows.registry().addObserver(this);
 }
 
-TimerMenu::~TimerMenu() = default;
+TimerMenu::~TimerMenu()
+{
+    m_windows.registry().removeObserver(this);
+}
 
 QString TimerMenu::timersTitle()
 {
@@ -57,50 +58,43 @@ void TimerMenu::menuWillOpen()
 {
     if (!m_menu)
         return;
-    // A menu that opens again without having closed keeps one countdown per item.
-    m_refreshTimers.clear();
-    MenuOperations::removeAllItemsWithTag(m_menu, MenuOperations::generatedItemTag);
-    addTimerItems();
+    m_open = true;
+    renderTimerItems();
     addPrefabItems();
 }
 
 void TimerMenu::menuDidClose()
 {
-    m_refreshTimers.clear();
+    m_open = false;
+    m_refreshTimer.reset();
 }
 
-void TimerMenu::addTimerItems()
+void TimerMenu::renderTimerItems()
 {
-    SchedulerController* registry = SchedulerController::shared();
-    if (!registry)
+    if (!m_open || !m_menu)
         return;
-    for (const auto& [id, scheduler] : registry->schedulers()) {
+    // Later: the item may be the one whose click changed the timer.
+    for (const Item& item : m_items) {
+        if (item.action) {
+            m_menu->removeAction(item.action);
+            item.action->deleteLater();
+        }
+    }
+    m_items.clear();
+    MenuOperations::removeAllItemsWithTag(m_menu, MenuOperations::generatedItemTag);
+
+    bool anyRunning = false;
+    for (const auto& [id, scheduler] : m_windows.registry().schedulers()) {
         auto* item = new QAction(newTimerTitle(), m_menu);
         MenuOperations::setTag(item, MenuOperations::generatedItemTag);
         std::weak_ptr<Scheduler> timer = scheduler;
-        connect(item, &QAction::triggered, item, [timer] {
+        TimerWindows& windows = m_windows;
+        connect(item, &QAction::triggered, item, [timer, &windows] {
             if (auto shown = timer.lock())
-                shown->showWindow();
+                windows.show(shown);
         });
-
-        if (scheduler->action()) {
-            const QString name = scheduler->action()->action.displayName();
-            item->setText(name);
-            if (scheduler->isRunning() && scheduler->executeAt()) {
-                // The countdown reads the execution date once, when the menu opens.
-                const QDateTime executeAt = *scheduler->executeAt();
-                item->setText(runningTitle(name, executeAt));
-                QPointer<QAction> refreshed = item;
-                QPointer<QMenu> menu = m_menu.data();
-                m_refreshTimers.push_back(
-                    Platform::runLoop().repeating(0.5, [refreshed, menu, name, executeAt] {
-                        if (!refreshed || !menu)
-                            return;
-                        refreshed->setText(runningTitle(name, executeAt));
-                        menu->update();
-                    }));
-            }
-        }
+        anyRunning = anyRunning || scheduler->isRunning();
+        m_items.push_back({ item, scheduler });
 
         const QList<QAction*> items = m_menu->actions();
         const qsizetype timers = items.indexOf(itemTitled(m_menu, timersTitle()));
@@ -109,6 +103,31 @@ void TimerMenu::addTimerItems()
         else
             m_menu->addAction(item);
     }
+    refreshTitles();
+    if (!anyRunning)
+        m_refreshTimer.reset();
+    else if (!m_refreshTimer)
+        m_refreshTimer = Platform::runLoop().repeating(refreshInterval, [this] { refreshTitles(); });
+}
+
+// "New Timer" for a timer never started; the action's name, and the time left from the timer's current
+// date while it runs.
+void TimerMenu::refreshTitles()
+{
+    for (const Item& item : m_items) {
+        const std::shared_ptr<Scheduler> timer = item.timer.lock();
+        if (!item.action || !timer)
+            continue;
+        QString title = newTimerTitle();
+        if (timer->action()) {
+            title = timer->action()->action.displayName();
+            if (timer->isRunning() && timer->executeAt())
+                title = QStringLiteral("%1 (%2)").arg(title, timer->whenText());
+        }
+        item.action->setText(title);
+    }
+    if (m_menu)
+        m_menu->update();
 }
 
 void TimerMenu::addPrefabItems()
@@ -139,9 +158,7 @@ void TimerMenu::addPrefabItems()
             QStringLiteral("%1 (%2)").arg(prefab.name, DateComponentsFormatter::durationText(prefab.length)));
         MenuOperations::setTag(item, MenuOperations::generatedItemTag);
         item->setData(prefab.id);
-        connect(item, &QAction::triggered, item, [prefab] {
-            if (SchedulerController* registry = SchedulerController::shared())
-                registry->startPrefabTimer(prefab);
-        });
+        SchedulerController& registry = m_windows.registry();
+        connect(item, &QAction::triggered, item, [prefab, &registry] { registry.startPrefabTimer(prefab); });
     }
 }

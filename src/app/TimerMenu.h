@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SchedulerController.h"
+
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -8,17 +10,20 @@
 #include <vector>
 
 class RunLoopTimer;
+class Scheduler;
+class TimerWindows;
 
-// The timer part of a menu, made anew each time the menu opens: one item per registered timer after
-// the "Timers" item, the time left of each running timer counting down while the menu is open, and the
-// presets in the "Presets" submenu of the "New Timer" item. The fixed items come from the menu's owner.
-class TimerMenu : public QObject
+// The timer part of a menu: one item per registered timer after the "Timers" item, and the presets in
+// the "Presets" submenu of the "New Timer" item. While the menu is open its timer items follow the
+// registry: each change of a timer shows again, and the time left of each running timer counts down
+// from the timer's current date twice a second. The fixed items come from the menu's owner.
+class TimerMenu : public QObject, private SchedulerObserver
 {
     Q_OBJECT
 
 public:
     // Follows the menu's opening and closing; the menu outlives this or takes it with it.
-    explicit TimerMenu(QMenu* menu);
+    TimerMenu(QMenu* menu, TimerWindows& windows);
     ~TimerMenu() override;
 
     // The titles by which the fixed items are found.
@@ -32,9 +37,22 @@ public:
     QMenu* menu() const { return m_menu; }
 
 private:
-    void addTimerItems();
+    struct Item
+    {
+        QPointer<QAction> action;
+        std::weak_ptr<Scheduler> timer;
+    };
+
+    void schedulerDidChange(const Scheduler&) override { renderTimerItems(); }
+    void registryDidChange() override { renderTimerItems(); }
+    // The timer items anew, while the menu is open; idempotent.
+    void renderTimerItems();
+    void refreshTitles();
     void addPrefabItems();
 
     QPointer<QMenu> m_menu;
-    std::vector<std::unique_ptr<RunLoopTimer>> m_refreshTimers;
+    TimerWindows& m_windows;
+    bool m_open = false;
+    std::vector<Item> m_items;
+    std::unique_ptr<RunLoopTimer> m_refreshTimer;
 };

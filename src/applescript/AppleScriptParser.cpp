@@ -1,5 +1,7 @@
 #include "applescript/AppleScriptParser.h"
 
+#include "platform/ActionKinds.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -150,7 +152,9 @@ private:
     {
         AppleScriptCommand command;
         command.application = std::move(application);
-        if (at("do")) {
+        if (builtInCommand(&command)) {
+            // taken
+        } else if (at("do")) {
             take();
             command.kind = AppleScriptCommand::Kind::DoShellScript;
             if (!expect("shell") || !expect("script") || !expectString(&command.text))
@@ -185,30 +189,59 @@ private:
             }
         } else if (at("log")) {
             take();
-            if (at("out")) {
-                take();
-                command.kind = AppleScriptCommand::Kind::Power;
-                command.powerAction = PowerAction::LogOut;
-            } else {
-                command.kind = AppleScriptCommand::Kind::Log;
-                if (!expectString(&command.text))
-                    return false;
-            }
-        } else if (at("shut")) {
-            take();
-            command.kind = AppleScriptCommand::Kind::Power;
-            command.powerAction = PowerAction::ShutDown;
-            if (!expect("down"))
+            command.kind = AppleScriptCommand::Kind::Log;
+            if (!expectString(&command.text))
                 return false;
-        } else if (at("restart") || at("sleep")) {
-            command.kind = AppleScriptCommand::Kind::Power;
-            command.powerAction
-                = take().isWord(QLatin1String("restart")) ? PowerAction::Restart : PowerAction::Sleep;
         } else {
-            return fail(QCoreApplication::translate("AppleScript", "command"));
+            if (!failInBuiltInCommand())
+                fail(QCoreApplication::translate("AppleScript", "command"));
+            return false;
         }
         m_program.commands.push_back(std::move(command));
         return true;
+    }
+
+    // How many words of a built-in kind's command words stand here, one after another.
+    size_t builtInWordsHere(const QStringList& words) const
+    {
+        size_t matched = 0;
+        while (matched < size_t(words.size()) && m_pos + matched < m_tokens.size()
+            && m_tokens[m_pos + matched]->isWord(QLatin1String(words[qsizetype(matched)].toLatin1())))
+            ++matched;
+        return matched;
+    }
+
+    // The command words of a built-in kind ("shut down", "log out", …) tell System Events to do it.
+    bool builtInCommand(AppleScriptCommand* command)
+    {
+        for (const ActionKind& kind : ActionKinds::all()) {
+            const QStringList words = QString::fromLatin1(kind.commandWords).split(QLatin1Char(' '));
+            if (builtInWordsHere(words) != size_t(words.size()))
+                continue;
+            for (qsizetype i = 0; i < words.size(); ++i)
+                take();
+            command->kind = AppleScriptCommand::Kind::Power;
+            command->powerAction = kind.action;
+            return true;
+        }
+        return false;
+    }
+
+    // The beginning of a built-in kind's command words: the error names the word that should follow.
+    // False when no command begins here.
+    bool failInBuiltInCommand()
+    {
+        for (const ActionKind& kind : ActionKinds::all()) {
+            const QStringList words = QString::fromLatin1(kind.commandWords).split(QLatin1Char(' '));
+            const size_t matched = builtInWordsHere(words);
+            if (matched == 0)
+                continue;
+            for (size_t i = 0; i < matched; ++i)
+                take();
+            fail(quoted(words[qsizetype(matched)].toLatin1().constData()));
+            return true;
+        }
+        return false;
     }
 
     std::vector<const AppleScriptToken*> m_tokens;

@@ -7,21 +7,11 @@
 
 ActionCommand ActionCommand::of(const ActionsList& action)
 {
-    auto systemEvents = [](const char* command) {
-        return ActionCommand { ActionCommand::Kind::Source,
-            QStringLiteral("tell application \"System Events\" to %1").arg(QLatin1String(command)), {} };
-    };
-    switch (action.kind()) {
-    case ActionsList::Case::ShutDown:
-        return systemEvents("shut down");
-    case ActionsList::Case::Restart:
-        return systemEvents("restart");
-    case ActionsList::Case::Sleep:
-        return systemEvents("sleep");
-    case ActionsList::Case::LogOut:
-        return systemEvents("log out");
-    case ActionsList::Case::Script:
-        break;
+    if (const ActionKind* builtIn = action.builtIn()) {
+        return { ActionCommand::Kind::Source,
+            QStringLiteral("tell application \"System Events\" to %1")
+                .arg(QLatin1String(builtIn->commandWords)),
+            {} };
     }
     auto model = ScriptsModel::make();
     if (!model) {

@@ -1,5 +1,7 @@
 #include "engine/ExecutionDate.h"
 
+#include "engine/TimerSpec.h"
+
 #include <cmath>
 
 namespace {
@@ -85,4 +87,32 @@ std::optional<QDateTime> ExecutionDate::daily(
     if (ahead == 0 && now > today)
         ahead = 7;
     return validDate(today.addDays(ahead));
+}
+
+std::optional<QDateTime> ExecutionDate::next(
+    const TimerSpec& spec, const QDateTime& now, const std::optional<QDateTime>& after)
+{
+    switch (spec.mode) {
+    case TimerMode::Relative:
+        if (after || !spec.length)
+            return std::nullopt;
+        return countdown(*spec.length, now);
+    case TimerMode::Repeat:
+        if (!spec.length)
+            return std::nullopt;
+        if (after)
+            return repeatAfter(*after, *spec.length, now);
+        return countdown(*spec.length, now);
+    case TimerMode::Absolute:
+        if (after || !spec.clockTime)
+            return std::nullopt;
+        return absolute(QDateTime(now.date(), *spec.clockTime), now);
+    case TimerMode::Daily:
+        if (!spec.clockTime)
+            return std::nullopt;
+        if (after)
+            return dailyAfter(spec.days, *spec.clockTime, std::max(*after, now));
+        return daily(spec.days, *spec.clockTime, now);
+    }
+    return std::nullopt;
 }

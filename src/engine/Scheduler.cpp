@@ -3,7 +3,7 @@
 #include "engine/ExecutionDate.h"
 #include "engine/SchedulerController.h"
 #include "engine/SchedulerStateDelegate.h"
-#include "engine/SchedulerWindow.h"
+#include "engine/Trigger.h"
 #include "engine/UserNotification.h"
 #include "engine/UserNotificationCenterDelegate.h"
 #include "persistence/DayList.h"
@@ -25,128 +25,188 @@ constexpr double sleepReleaseDelay = 60.0;
 } // namespace
 
 SchedulerStateDelegate::~SchedulerStateDelegate() = default;
-const QString SchedulerWindow::storyboardIdentifier = QStringLiteral("timerWindowController");
 
-std::shared_ptr<Scheduler> Scheduler::make()
+// Each public operation holds one; the outermost tells the delegate and the registry, once, when the
+// operation has done all it does.
+class Scheduler::Change
 {
-    return std::shared_ptr<Scheduler>(new Scheduler());
+public:
+    explicit Change(Scheduler& scheduler)
+        : m_scheduler(scheduler)
+        , m_keepAlive(scheduler.weak_from_this().lock())
+    {
+        ++m_scheduler.m_changeDepth;
+    }
+    ~Change()
+    {
+        if (--m_scheduler.m_changeDepth == 0)
+            m_scheduler.tellChanged();
+    }
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+private:
+    Scheduler& m_scheduler;
+    // The registry may hold the last reference: the timer lives until it has told of the change.
+    std::shared_ptr<Scheduler> m_keepAlive;
+};
+
+std::shared_ptr<Scheduler> Scheduler::make(SchedulerController* registry, const QString& id)
+{
+    return std::shared_ptr<Scheduler>(new Scheduler(registry, id.isEmpty() ? Uuid::string() : id));
 }
 
-Scheduler::Scheduler()
-    : m_id(Uuid::string())
-    , m_days(defaultTimerDays())
+Scheduler::Scheduler(SchedulerController* registry, QString id)
+    : m_registry(registry)
+    , m_id(std::move(id))
     , m_sleepManager(std::make_shared<SleepManager>())
 { }
 
 Scheduler::~Scheduler() = default;
 
-void Scheduler::setId(const QString& id)
+void Scheduler::tellChanged()
 {
-    stopWithUser(true);
-    m_id = id;
-}
-
-void Scheduler::setActionType(const std::optional<ActionsList>& actionType)
-{
-    if (m_action) {
-        m_action->cancelScheduledTimer();
-        m_action.reset();
+    const std::vector<Event> events = std::exchange(m_events, {});
+    if (m_registry) {
+        for (Event event : events) {
+            switch (event) {
+            case Event::Started:
+                m_registry->schedulerDidStart(*this);
+                break;
+            case Event::Executed:
+                m_registry->schedulerDidExecute(*this);
+                break;
+            case Event::Stopped:
+            case Event::StoppedByUser:
+                m_registry->schedulerDidStop(*this, event == Event::StoppedByUser);
+                break;
+            }
+        }
     }
-    m_actionType = actionType;
-    if (m_isRunning) {
-        stopWithUser(false);
-        rescheduleAfterChange();
-    }
-    if (m_actionType && m_delegate)
-        m_delegate->timerDidChangeAction(*m_actionType);
-}
-
-void Scheduler::setExecuteAt(const std::optional<QDateTime>& executeAt)
-{
-    m_executeAt = executeAt;
-    m_executeAtMSecs = executeAt ? executeAt->toMSecsSinceEpoch() : 0;
-    if (m_isRunning) {
-        if (!m_isReseting)
-            stopWithUser(false);
-        rescheduleAfterChange();
-        m_isReseting = false;
-    }
-}
-
-void Scheduler::setDays(const TimerDays& days)
-{
-    m_days = days;
-    if (m_isRunning) {
-        stopWithUser(false);
-        rescheduleAfterChange();
-    }
+    if (m_delegate)
+        m_delegate->timerDidChange();
+    if (m_registry)
+        m_registry->schedulerDidChange(*this);
 }
 
 void Scheduler::setMode(TimerMode mode)
 {
-    m_mode = mode;
-    if (m_delegate)
-        m_delegate->timerDidChangeMode(mode);
+    Change change(*this);
+    m_spec.mode = mode;
 }
 
-void Scheduler::rescheduleAfterChange()
+void Scheduler::setDays(const TimerDays& days)
 {
-    if (auto scheduled = schedule(); !scheduled)
-        Log::out(scheduled.error().localizedDescription());
+    Change change(*this);
+    m_spec.days = days;
+    if (!m_isRunning || m_spec.mode != TimerMode::Daily)
+        return;
+    useTrigger(Trigger::forSpec(m_spec));
+    if (const std::optional<QDateTime> next = m_trigger->firstMoment(Platform::now()))
+        rearm(*next, false);
+    else
+        end(false);
 }
 
-Expected<void, TimerError> Scheduler::schedule()
+void Scheduler::setActionType(const std::optional<ActionsList>& actionType)
 {
-    if (m_isReseting)
-        setId(Uuid::string());
+    Change change(*this);
+    if (m_action)
+        m_action->cancelScheduledTimer();
+    m_actionType = actionType;
+    if (!m_isRunning)
+        return;
+    if (!m_actionType) {
+        end(false);
+        return;
+    }
+    m_action = Action::make(m_actionType);
+    m_action->delegate = weak_from_this();
+    if (m_executeAt)
+        rearm(*m_executeAt, false);
+}
+
+Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::optional<QDateTime>& at)
+{
+    Change change(*this);
+    if (m_isRunning)
+        end(false);
+    m_spec = spec;
     // Every run starts when it is armed: the warning before it depends on that, not on how long the
     // window was open.
-    m_startedAt = Platform::now();
+    const QDateTime now = Platform::now();
+    m_startedAt = now;
+    std::unique_ptr<Trigger> trigger = Trigger::forSpec(m_spec);
+    const std::optional<QDateTime> first = at ? at : trigger->firstMoment(now);
     // A date that has passed would run the action at the next check, without its warning.
-    if (!m_executeAt || *m_executeAt < *m_startedAt)
-        return unexpected(TimerError::InvalidDate(m_executeAt));
-    // Taken before any postponement can move the execution date.
-    if (m_mode == TimerMode::Daily && !m_clockTime)
-        m_clockTime = m_executeAt->time();
+    if ((!first && !trigger->waits()) || (first && *first < now))
+        return unexpected(TimerError::InvalidDate(first));
 
     m_action = Action::make(m_actionType);
     if (!m_action)
         return unexpected(TimerError::InvalidAction(nullptr));
     m_action->delegate = weak_from_this();
 
-    if (!m_length)
-        m_length = Platform::now().msecsTo(*m_executeAt) / 1000.0;
-
-    // A script's name is a store look-up: once for the notification and the record.
-    const QString actionName = m_action->action.displayName();
-    const int secondsBefore = Platform::defaults().get(DefaultsKeys::secondsBeforeNotification);
-    if (m_startedAt->addSecs(secondsBefore) < *m_executeAt)
-        prepareNotification(secondsBefore, actionName);
-
-    writeCacheRecord(actionName);
-
-    m_isRunning = true;
-    if (m_delegate)
-        m_delegate->timerDidStart();
-    if (SchedulerController* registry = SchedulerController::shared()) {
-        registry->addTimerWithScheduler(shared_from_this());
-        registry->schedulerDidStart(*this);
+    if (first) {
+        // Kept apart from the date: a postponed run must not move the next day's.
+        if (m_spec.mode == TimerMode::Daily && !m_spec.clockTime)
+            m_spec.clockTime = first->time();
+        if (!m_spec.length)
+            m_spec.length = now.msecsTo(*first) / 1000.0;
     }
+    useTrigger(std::move(trigger));
+    m_isRunning = true;
+    m_stoppedByUser = false;
+    rearm(first.value_or(QDateTime()));
+    if (m_registry)
+        m_registry->insert(shared_from_this());
     if (auto prevented = m_sleepManager->preventSleep(false); !prevented)
         Log::out(sleepManagerErrorDescription(prevented.error()));
     return {};
 }
 
-void Scheduler::prepareNotification(int secondsBefore, const QString& actionName)
+// The run gets `executeAt` (invalid: none yet), with its notification and its record; the record of
+// the run before is replaced in the same transaction. `newRun`: a run of its own, not the current one
+// moved.
+void Scheduler::rearm(const QDateTime& executeAt, bool newRun)
 {
-    // One notification per run: a run scheduled again replaces the one it showed before.
+    if (newRun)
+        ++m_run;
+    m_executeAt = executeAt.isValid() ? std::optional(executeAt) : std::nullopt;
+    m_executeAtMSecs = m_executeAt ? std::optional(m_executeAt->toMSecsSinceEpoch()) : std::nullopt;
+    prepareNotification();
+    writeCacheRecord();
+    m_events.push_back(Event::Started);
+}
+
+void Scheduler::useTrigger(std::unique_ptr<Trigger> trigger)
+{
+    m_trigger = std::move(trigger);
+    m_trigger->setMomentHandler([this](const QDateTime& moment) { arrived(moment); });
+}
+
+void Scheduler::arrived(const QDateTime& moment)
+{
+    if (!m_isRunning)
+        return;
+    Change change(*this);
+    rearm(moment, false);
+}
+
+void Scheduler::prepareNotification()
+{
+    // One notification per run: a run armed again replaces the one it showed before.
     if (m_notification)
         m_notification->remove();
-
-    m_notificationDelegate = std::make_shared<UserNotificationCenterDelegate>(weak_from_this());
+    if (!m_executeAt || !m_action)
+        return;
+    const int secondsBefore = Platform::defaults().get(DefaultsKeys::secondsBeforeNotification);
+    if (m_startedAt->addSecs(secondsBefore) >= *m_executeAt)
+        return;
+    m_notificationDelegate = std::make_shared<UserNotificationCenterDelegate>(weak_from_this(), m_run);
     const QString text
         = QCoreApplication::translate("Scheduler", "Action %1 will execute soon!", "Notifiation")
-              .arg(actionName);
+              .arg(m_action->action.displayName());
     m_notification = UserNotification::make(QStringLiteral("Quillet"), text);
     m_notification->setHandler(m_notificationDelegate);
     m_notification->addAdditionalActionWithName(
@@ -154,17 +214,19 @@ void Scheduler::prepareNotification(int secondsBefore, const QString& actionName
     m_notification->scheduleInternallyAt(m_executeAt->addSecs(-secondsBefore));
 }
 
-void Scheduler::writeCacheRecord(const QString& actionName)
+void Scheduler::writeCacheRecord()
 {
     SchedulerCache cache;
     cache.id = m_id;
-    cache.name = actionName;
+    cache.name = m_action->action.displayName();
     cache.startedAt = Platform::now();
-    cache.executeAt = *m_executeAt;
-    cache.length = *m_length;
+    // A run that waits for its moment keeps the record's creation date until it knows it.
+    if (m_executeAt)
+        cache.executeAt = *m_executeAt;
+    cache.length = m_spec.length.value_or(0);
     cache.action = m_action->action.actionCode();
-    cache.mode = timerModeRawValue(m_mode);
-    cache.days = dayListFromDays(m_days);
+    cache.mode = timerModeRawValue(m_spec.mode);
+    cache.days = dayListFromDays(m_spec.days);
     cache.idScript = m_action->action.scriptId();
 
     auto store = RecordStore::open();
@@ -172,7 +234,8 @@ void Scheduler::writeCacheRecord(const QString& actionName)
         Platform::crashReporter().recordError(store.error().toPlatformError());
         return;
     }
-    // Replacing the timer's records in the same transaction: two records would restore it twice.
+    // The timer's record replaced in one transaction: a kill between two would lose it or leave two,
+    // and two records restore the timer twice.
     const Results<SchedulerCache> previous
         = store->objects<SchedulerCache>(Predicate::equals(QStringLiteral("id"), m_id));
     auto written = store->write([&](RecordWrite& write) {
@@ -198,33 +261,28 @@ void Scheduler::deleteCacheRecords()
 
 void Scheduler::stopWithUser(bool user)
 {
-    // The registry may hold the last reference; the timer stays alive until its view has handled the
-    // stop.
-    const std::shared_ptr<Scheduler> keepAlive = shared_from_this();
-    // Taken now: the view may schedule the timer again before this stop ends, and the assertions of
-    // that new run must stay.
-    SleepManager::Assertions held = m_sleepManager->takeAssertions();
+    Change change(*this);
+    if (m_isRunning)
+        end(user);
+}
 
+void Scheduler::end(bool user)
+{
+    // Taken now: a run started again before the release must keep its own assertions.
+    SleepManager::Assertions held = m_sleepManager->takeAssertions();
     deleteCacheRecords();
     if (m_action)
         m_action->cancelScheduledTimer();
     if (m_notification)
         m_notification->remove();
     m_startedAt.reset();
-
-    const bool final = user || m_mode == TimerMode::Relative || m_mode == TimerMode::Absolute;
-    if (final) {
-        m_isRunning = false;
-        m_action.reset();
-        if (SchedulerController* registry = SchedulerController::shared()) {
-            registry->removeTimerWithId(m_id);
-            registry->schedulerDidStop(m_id, user && !m_isReseting);
-        }
-        if (m_windowController && !m_windowController->isWindowVisible())
-            discardUnreachableWindow();
-    }
-    if (m_delegate)
-        m_delegate->timerDidStopWithUser(final ? user : false);
+    m_isRunning = false;
+    m_stoppedByUser = user;
+    m_action.reset();
+    m_trigger.reset();
+    if (m_registry)
+        m_registry->erase(m_id);
+    m_events.push_back(user ? Event::StoppedByUser : Event::Stopped);
 
     Platform::runLoop().after(sleepReleaseDelay, [held = std::move(held)]() mutable {
         if (held.empty())
@@ -238,103 +296,80 @@ void Scheduler::postpone(double seconds)
 {
     if (!m_isRunning || !m_executeAt)
         return;
-    // Scheduled again as a re-arm is: under a new id, which first ends the current run.
-    m_isReseting = true;
-    setExecuteAt(m_executeAt->addMSecs(std::llround(seconds * 1000.0)));
-    m_isReseting = false;
+    Change change(*this);
+    // The run starts again for its warning, and keeps its number: its notification's "+10 min" still
+    // reaches it.
+    m_startedAt = Platform::now();
+    rearm(m_executeAt->addMSecs(std::llround(seconds * 1000.0)), false);
 }
 
-void Scheduler::finishRun()
+void Scheduler::finishRun(bool executed)
 {
-    const std::optional<QDateTime> previous = m_executeAt;
-    stopWithUser(false);
-    if (m_isRunning && previous)
-        rearmAfter(*previous);
-}
-
-void Scheduler::rearmAfter(const QDateTime& previous)
-{
+    if (!m_isRunning)
+        return;
+    Change change(*this);
+    if (executed)
+        m_events.push_back(Event::Executed);
     const QDateTime now = Platform::now();
-    std::optional<QDateTime> next;
-    if (m_mode == TimerMode::Repeat && m_length)
-        next = ExecutionDate::repeatAfter(previous, *m_length, now);
-    else if (m_mode == TimerMode::Daily)
-        next = ExecutionDate::dailyAfter(
-            m_days, clockTime().value_or(previous.time()), std::max(previous, now));
-    m_isReseting = true;
-    setExecuteAt(next);
+    const std::optional<QDateTime> next
+        = m_executeAt ? m_trigger->nextMoment(*m_executeAt, now) : std::nullopt;
+    if (!next) {
+        end(false);
+        return;
+    }
+    m_startedAt = now;
+    if (m_action)
+        m_action->cancelScheduledTimer();
+    m_action = Action::make(m_actionType);
+    m_action->delegate = weak_from_this();
+    rearm(*next);
 }
 
 std::optional<QTime> Scheduler::clockTime() const
 {
-    if (m_clockTime)
-        return m_clockTime;
+    if (m_spec.clockTime)
+        return m_spec.clockTime;
     if (m_executeAt)
         return m_executeAt->time();
     return std::nullopt;
 }
 
-bool Scheduler::canStart() const
+bool Scheduler::canStart(const TimerSpec& spec) const
 {
-    if (m_mode == TimerMode::Absolute)
+    if (spec.mode == TimerMode::Absolute)
         return true;
     if (!m_actionType)
         return false;
-    return (m_executeAt && *m_executeAt > Platform::now()) || m_length.has_value();
+    // A countdown of no time would act the moment Start is pressed.
+    if (isCountdownMode(spec.mode) && spec.length.value_or(0) <= 0)
+        return false;
+    const QDateTime now = Platform::now();
+    const std::optional<QDateTime> first = Trigger::forSpec(spec)->firstMoment(now);
+    return first && *first > now;
 }
 
-double Scheduler::remaining() const
+std::optional<double> Scheduler::remaining() const
 {
+    if (!m_executeAt)
+        return std::nullopt;
     return Platform::now().msecsTo(*m_executeAt) / 1000.0;
 }
 
-SchedulerWindow* Scheduler::windowController()
+QString Scheduler::whenText() const
 {
-    if (!m_windowLookedUp) {
-        m_windowLookedUp = true;
-        std::unique_ptr<StoryboardController> controller
-            = Platform::storyboard().instantiateController(SchedulerWindow::storyboardIdentifier);
-        if (auto* window = dynamic_cast<SchedulerWindow*>(controller.get())) {
-            controller.release();
-            m_windowController.reset(window);
-        }
-    }
-    return m_windowController.get();
+    if (!m_isRunning || !m_trigger)
+        return {};
+    return m_trigger->description(m_executeAt, Platform::now());
 }
 
-void Scheduler::loadWindowWithScheduler(const std::shared_ptr<Scheduler>& timer, bool show, bool start)
+bool Scheduler::isDue(qint64 horizon) const
 {
-    if (SchedulerWindow* window = windowController())
-        window->bindScheduler(timer);
-    if (start) {
-        if (auto scheduled = schedule(); !scheduled)
-            Log::out(scheduled.error().localizedDescription());
-    }
-    if (show)
-        showWindow();
-}
-
-void Scheduler::showWindow()
-{
-    if (SchedulerWindow* window = windowController()) {
-        window->setModeImage(m_mode);
-        window->showWindow();
-    }
-}
-
-void Scheduler::discardUnreachableWindow()
-{
-    // Later: this may run inside the window's own event handling. By then the timer may have been
-    // started again or its window shown; then the window stays.
-    Platform::runLoop().after(0, [self = shared_from_this()] {
-        if (!self->m_isRunning && self->m_windowController && !self->m_windowController->isWindowVisible())
-            self->m_windowController.reset();
-    });
+    return m_isRunning && m_trigger && m_trigger->isDue(m_executeAtMSecs, horizon);
 }
 
 void Scheduler::actionDidShedule() { }
 
 void Scheduler::actionDidStop()
 {
-    finishRun();
+    finishRun(true);
 }

@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "engine/SleepManager.h"
 #include "engine/TimerError.h"
+#include "engine/TimerSpec.h"
 #include "persistence/ActionsList.h"
 #include "persistence/TimerDaily.h"
 #include "persistence/TimerMode.h"
@@ -13,69 +14,74 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+class SchedulerController;
 class SchedulerStateDelegate;
-class SchedulerWindow;
+class Trigger;
 class UserNotification;
 class UserNotificationCenterDelegate;
 
-// One timer: what the user configured, its run state, and what a run needs. Timers are made through
-// the registry's createScheduler; they never fire themselves: the registry executes them when due.
+// One timer: what the user configured (its spec and action), its run state, and what a run needs. A
+// timer keeps its id for its whole life; its runs are numbered. It never fires itself: the registry
+// executes it when due. After each of its public operations it tells its delegate (the view) and its
+// registry once that its state changed, never in the middle of one.
 class Scheduler final : public ActionDelegate, public std::enable_shared_from_this<Scheduler>
 {
 public:
-    static std::shared_ptr<Scheduler> make();
+    // `registry`: where the timer registers while it runs and whom it tells; none for a lone timer.
+    // `id`: the id of a timer brought back from its record; a new one otherwise.
+    static std::shared_ptr<Scheduler> make(SchedulerController* registry = nullptr, const QString& id = {});
     ~Scheduler() override;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
 
-    // Arms the timer: validates it, arms an action, prepares the notification, writes the cache record,
-    // marks it running, registers it and takes the sleep assertions.
-    Expected<void, TimerError> schedule();
-    // Stops the timer. The stop is final when the user stops it or for a Relative or Absolute timer; a
-    // Repeat or Daily timer stopped otherwise stays running for its view to re-arm.
+    // Starts a run of `spec`: its first date from the spec's trigger, or `at` for a run brought back
+    // from its record. Validates, arms the action, prepares the notification, writes the record,
+    // registers the timer and takes the sleep assertions.
+    Expected<void, TimerError> start(
+        const TimerSpec& spec, const std::optional<QDateTime>& at = std::nullopt);
+    // Ends the timer's run: it stops running, its record goes and it leaves the registry.
     void stopWithUser(bool user);
-    // Moves the current run by `seconds` from its execution date, in every mode.
+    // Moves the current run by `seconds`, in every mode.
     void postpone(double seconds);
-    // The current run is over: its action ran, or it was missed. Stops the run as not by the user; a
-    // Repeat or Daily timer is then re-armed for its next run after the one that ended (under a new id),
-    // a Repeat on its cadence, a Daily on its next selected day at its clock time.
-    void finishRun();
+    // The current run is over: its action ran (`executed`), or it was missed. A Repeat or Daily timer
+    // goes on with its next run, the others end.
+    void finishRun(bool executed);
 
-    bool canStart() const;
-    // Seconds until executeAt; negative once it has passed. Needs executeAt.
-    double remaining() const;
+    // Whether Start may start the timer with `spec`: always in Absolute mode (a failure is then said);
+    // otherwise with an action kind and a date ahead, a countdown of some time.
+    bool canStart(const TimerSpec& spec) const;
+    // Seconds until executeAt; negative once it has passed; nothing without a date.
+    std::optional<double> remaining() const;
+    // When the run comes, as the menus say it; empty while not running.
+    QString whenText() const;
+    // Whether the running timer's run acts before `horizon` (milliseconds since the epoch).
+    bool isDue(qint64 horizon) const;
 
-    // The window, made from the storyboard on first use; none when no window is registered.
-    SchedulerWindow* windowController();
-    void loadWindowWithScheduler(const std::shared_ptr<Scheduler>& timer, bool show, bool start);
-    void showWindow();
-    // Out of the registry with its window closed, nothing can reach the timer again: its window goes
-    // (and with it the view that holds the timer), unless it is shown or started again first.
-    void discardUnreachableWindow();
-
-    // Observed properties: each assignment runs the steps of the timer's lifecycle.
     QString id() const { return m_id; }
-    void setId(const QString& id);
-    const std::optional<ActionsList>& actionType() const { return m_actionType; }
-    void setActionType(const std::optional<ActionsList>& actionType);
-    const std::optional<QDateTime>& executeAt() const { return m_executeAt; }
-    void setExecuteAt(const std::optional<QDateTime>& executeAt);
-    const TimerDays& days() const { return m_days; }
-    void setDays(const TimerDays& days);
-    // The clock time that the user set for a Daily timer, kept apart from the date of its current run so
-    // that a postponed run moves that run only. Without one, the time of the execution date.
-    std::optional<QTime> clockTime() const;
-    void setClockTime(const std::optional<QTime>& clockTime) { m_clockTime = clockTime; }
-    TimerMode mode() const { return m_mode; }
-    void setMode(TimerMode mode);
+    // The number of the current (or last) run, from 1; 0 before the first.
+    int run() const { return m_run; }
 
-    // Plain properties.
+    const TimerSpec& spec() const { return m_spec; }
+    TimerMode mode() const { return m_spec.mode; }
+    void setMode(TimerMode mode);
+    const TimerDays& days() const { return m_spec.days; }
+    // A running Daily timer moves its run to the next selected day.
+    void setDays(const TimerDays& days);
+    const std::optional<double>& length() const { return m_spec.length; }
+    // The clock time a Daily timer runs at, kept apart from the date of its run so that a postponed run
+    // moves that run only. Without one, the time of the execution date.
+    std::optional<QTime> clockTime() const;
+    const std::optional<ActionsList>& actionType() const { return m_actionType; }
+    // A running timer runs the new action kind from its current run on.
+    void setActionType(const std::optional<ActionsList>& actionType);
+
+    const std::optional<QDateTime>& executeAt() const { return m_executeAt; }
     const std::optional<QDateTime>& startedAt() const { return m_startedAt; }
-    void setStartedAt(const std::optional<QDateTime>& startedAt) { m_startedAt = startedAt; }
-    const std::optional<double>& length() const { return m_length; }
-    void setLength(const std::optional<double>& length) { m_length = length; }
     bool isRunning() const { return m_isRunning; }
-    bool isReseting() const { return m_isReseting; }
-    void setIsReseting(bool isReseting) { m_isReseting = isReseting; }
+    // Whether the last run ended by the user's stop (not by itself).
+    bool stoppedByUser() const { return m_stoppedByUser; }
     const std::shared_ptr<Action>& action() const { return m_action; }
     SchedulerStateDelegate* delegate() const { return m_delegate; }
     void setDelegate(SchedulerStateDelegate* delegate) { m_delegate = delegate; }
@@ -86,37 +92,44 @@ public:
     }
     const std::shared_ptr<UserNotification>& notification() const { return m_notification; }
 
-    // The execution date in milliseconds since the epoch, for the once-a-second check.
-    qint64 executeAtMSecs() const { return m_executeAtMSecs; }
+    // The registry is going.
+    void forgetRegistry() { m_registry = nullptr; }
 
     void actionDidShedule() override;
     void actionDidStop() override;
 
 private:
-    Scheduler();
+    class Change;
+    enum class Event { Started, Executed, Stopped, StoppedByUser };
 
-    void prepareNotification(int secondsBefore, const QString& actionName);
-    void writeCacheRecord(const QString& actionName);
+    Scheduler(SchedulerController* registry, QString id);
+
+    void rearm(const QDateTime& executeAt, bool newRun = true);
+    void end(bool user);
+    void prepareNotification();
+    void writeCacheRecord();
     void deleteCacheRecords();
-    void rescheduleAfterChange();
-    void rearmAfter(const QDateTime& previous);
+    void useTrigger(std::unique_ptr<Trigger> trigger);
+    // A trigger that waited tells the moment of the current run.
+    void arrived(const QDateTime& moment);
+    void tellChanged();
 
+    SchedulerController* m_registry;
     QString m_id;
+    int m_run = 0;
+    TimerSpec m_spec;
+    std::unique_ptr<Trigger> m_trigger;
     std::optional<ActionsList> m_actionType;
     std::shared_ptr<Action> m_action;
     std::optional<QDateTime> m_executeAt;
-    qint64 m_executeAtMSecs = 0;
-    TimerDays m_days;
-    std::optional<QTime> m_clockTime;
+    std::optional<qint64> m_executeAtMSecs;
     std::optional<QDateTime> m_startedAt;
-    std::optional<double> m_length;
     SchedulerStateDelegate* m_delegate = nullptr; // the view; it clears this when it goes
     std::shared_ptr<SleepManager> m_sleepManager;
     std::shared_ptr<UserNotificationCenterDelegate> m_notificationDelegate;
     std::shared_ptr<UserNotification> m_notification;
     bool m_isRunning = false;
-    bool m_isReseting = false;
-    TimerMode m_mode = TimerMode::Relative;
-    std::unique_ptr<SchedulerWindow> m_windowController;
-    bool m_windowLookedUp = false;
+    bool m_stoppedByUser = false;
+    int m_changeDepth = 0;
+    std::vector<Event> m_events;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/ActionCommand.h"
 #include "engine/Scheduler.h"
-#include "engine/SchedulerWindow.h"
 #include "engine/ScriptRunner.h"
 #include "persistence/Records.h"
 #include "platform/Clock.h"
@@ -17,27 +16,22 @@
 
 #include <algorithm>
 
-namespace {
-
-SchedulerController* sharedController = nullptr;
-
-} // namespace
-
 TimerControllerDelegate::~TimerControllerDelegate() = default;
 SchedulerObserver::~SchedulerObserver() = default;
 
 SchedulerController::SchedulerController()
 {
-    sharedController = this;
     // Run-loop timers stand still while the computer sleeps: look at once when it wakes.
     Platform::powerActions().setDidWakeHandler([this] { executeNeededTimers(); });
 }
 
 SchedulerController::~SchedulerController()
 {
-    if (sharedController == this) {
-        sharedController = nullptr;
-        Platform::powerActions().setDidWakeHandler(nullptr);
+    Platform::powerActions().setDidWakeHandler(nullptr);
+    // The timers that outlive the registry (held by a window) must not call it.
+    for (const std::weak_ptr<Scheduler>& made : m_made) {
+        if (const auto scheduler = made.lock())
+            scheduler->forgetRegistry();
     }
 }
 
@@ -49,11 +43,6 @@ void SchedulerController::updateCheckTimer()
         m_checkTimer.reset();
     else if (!m_checkTimer)
         m_checkTimer = Platform::runLoop().repeating(1.0, [this] { executeNeededTimers(); });
-}
-
-SchedulerController* SchedulerController::shared()
-{
-    return sharedController;
 }
 
 SchedulerController::Schedulers SchedulerController::runningSchedulers() const
@@ -76,14 +65,18 @@ SchedulerController::Schedulers SchedulerController::pausedSchedulers() const
     return paused;
 }
 
-void SchedulerController::addTimerWithScheduler(const std::shared_ptr<Scheduler>& scheduler)
+std::shared_ptr<Scheduler> SchedulerController::scheduler(const QString& id) const
 {
-    m_schedulers[scheduler->id()] = scheduler;
-    updateCheckTimer();
-    if (delegate)
-        delegate->timerControllerDidAddScheduler(scheduler);
-    if (registryChanged)
-        registryChanged();
+    const auto found = m_schedulers.find(id);
+    return found == m_schedulers.end() ? nullptr : found->second;
+}
+
+template<typename Call> void SchedulerController::tellObservers(Call call)
+{
+    for (SchedulerObserver* observer : std::vector(m_observers)) {
+        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
+            call(*observer);
+    }
 }
 
 void SchedulerController::addObserver(SchedulerObserver* observer)
@@ -96,85 +89,87 @@ void SchedulerController::removeObserver(SchedulerObserver* observer)
     std::erase(m_observers, observer);
 }
 
-void SchedulerController::schedulerDidStart(const Scheduler& scheduler)
+void SchedulerController::insert(const std::shared_ptr<Scheduler>& scheduler)
 {
-    for (SchedulerObserver* observer : std::vector(m_observers))
-        observer->schedulerDidStart(scheduler);
+    m_schedulers[scheduler->id()] = scheduler;
+    updateCheckTimer();
+    if (delegate)
+        delegate->timerControllerDidAddScheduler(scheduler);
 }
 
-void SchedulerController::schedulerDidStop(const QString& id, bool user)
+void SchedulerController::erase(const QString& id)
 {
-    for (SchedulerObserver* observer : std::vector(m_observers))
-        observer->schedulerDidStop(id, user);
+    if (m_schedulers.erase(id))
+        updateCheckTimer();
+}
+
+void SchedulerController::registryDidChange()
+{
+    tellObservers([](SchedulerObserver& observer) { observer.registryDidChange(); });
+}
+
+void SchedulerController::schedulerDidChange(const Scheduler& scheduler)
+{
+    updateCheckTimer();
+    tellObservers([&](SchedulerObserver& observer) { observer.schedulerDidChange(scheduler); });
+}
+
+void SchedulerController::schedulerDidStart(const Scheduler& scheduler)
+{
+    tellObservers([&](SchedulerObserver& observer) { observer.schedulerDidStart(scheduler); });
+}
+
+void SchedulerController::schedulerDidExecute(const Scheduler& scheduler)
+{
+    tellObservers([&](SchedulerObserver& observer) { observer.schedulerDidExecute(scheduler); });
+}
+
+void SchedulerController::schedulerDidStop(const Scheduler& scheduler, bool user)
+{
+    tellObservers([&](SchedulerObserver& observer) { observer.schedulerDidStop(scheduler, user); });
 }
 
 void SchedulerController::removeTimerWithId(const QString& id)
 {
-    if (!m_schedulers.erase(id))
+    if (!m_schedulers.contains(id))
         return;
-    updateCheckTimer();
-    if (registryChanged)
-        registryChanged();
+    erase(id);
+    registryDidChange();
 }
 
-std::shared_ptr<Scheduler> SchedulerController::createScheduler(std::optional<TimerMode> mode,
-    std::optional<QDateTime> startedAt, std::optional<QDateTime> executeAt, std::optional<ActionsList> action,
-    bool show, bool start, std::optional<double> length)
+std::shared_ptr<Scheduler> SchedulerController::createScheduler(
+    std::optional<TimerMode> mode, std::optional<ActionsList> action, const QString& id)
 {
-    std::shared_ptr<Scheduler> scheduler = Scheduler::make();
-    scheduler->setLength(length);
+    if (!id.isEmpty() && m_schedulers.contains(id))
+        return nullptr;
+    std::shared_ptr<Scheduler> scheduler = Scheduler::make(this, id);
+    std::erase_if(m_made, [](const std::weak_ptr<Scheduler>& made) { return made.expired(); });
+    m_made.push_back(scheduler);
     if (mode)
         scheduler->setMode(*mode);
-    if (executeAt)
-        scheduler->setExecuteAt(executeAt);
-    if (startedAt)
-        scheduler->setStartedAt(startedAt);
     if (action)
         scheduler->setActionType(action);
-    scheduler->loadWindowWithScheduler(scheduler, show, start);
-    if (SchedulerWindow* window = scheduler->windowController(); window && window->hasWindow()) {
-        std::weak_ptr<Scheduler> weak = scheduler;
-        window->setWindowWillClose([this, weak] {
-            if (auto closing = weak.lock())
-                windowWillClose(closing);
-        });
-    }
-    addTimerWithScheduler(scheduler);
+    insert(scheduler);
+    registryDidChange();
     return scheduler;
-}
-
-std::shared_ptr<Scheduler> SchedulerController::newTimerOfMode(std::optional<TimerMode> mode)
-{
-    return createScheduler(
-        mode, Platform::clock().now(), std::nullopt, std::nullopt, true, false, std::nullopt);
-}
-
-std::shared_ptr<Scheduler> SchedulerController::newTimer()
-{
-    return newTimerOfMode(std::nullopt);
-}
-
-std::shared_ptr<Scheduler> SchedulerController::newRepeatableTimer()
-{
-    return newTimerOfMode(TimerMode::Repeat);
-}
-
-std::shared_ptr<Scheduler> SchedulerController::newAbsoluteTimer()
-{
-    return newTimerOfMode(TimerMode::Absolute);
-}
-
-std::shared_ptr<Scheduler> SchedulerController::newDailyTimer()
-{
-    return newTimerOfMode(TimerMode::Daily);
 }
 
 std::shared_ptr<Scheduler> SchedulerController::startPrefabTimer(const Prefabs& prefab)
 {
-    const QDateTime now = Platform::clock().now();
-    const QDateTime executeAt = now.addMSecs(std::llround(prefab.length * 1000.0));
-    return createScheduler(timerModeFromRawValue(prefab.mode), now, executeAt,
-        ActionsList::fromActionCode(prefab.action, prefab.idScript), false, true, std::nullopt);
+    TimerSpec spec;
+    spec.mode = timerModeFromRawValue(prefab.mode).value_or(TimerMode::Relative);
+    // The preset pane's picker: a countdown's length, or a clock time for the clock-time modes.
+    if (isCountdownMode(spec.mode))
+        spec.length = prefab.length;
+    else
+        spec.clockTime = QTime(0, 0).addMSecs(int(std::llround(prefab.length * 1000.0)));
+    std::shared_ptr<Scheduler> scheduler
+        = createScheduler(spec.mode, ActionsList::fromActionCode(prefab.action, prefab.idScript));
+    if (auto started = scheduler->start(spec); !started) {
+        Log::out(started.error().localizedDescription());
+        removeTimerWithId(scheduler->id());
+    }
+    return scheduler;
 }
 
 void SchedulerController::executeNeededTimers()
@@ -185,15 +180,15 @@ void SchedulerController::executeNeededTimers()
     const qint64 horizon = now + 1000;
     std::vector<std::shared_ptr<Scheduler>> due;
     for (const auto& [id, scheduler] : m_schedulers) {
-        if (scheduler->isRunning() && scheduler->executeAt() && scheduler->executeAtMSecs() < horizon)
+        if (scheduler->isDue(horizon))
             due.push_back(scheduler);
     }
     const qint64 missedBefore = now - qint64(missedRunAfter * 1000);
     for (const std::shared_ptr<Scheduler>& scheduler : due) {
         // An earlier run of the pass may have stopped or re-armed it.
-        if (!scheduler->isRunning() || scheduler->executeAtMSecs() >= horizon)
+        if (!scheduler->isDue(horizon))
             continue;
-        if (scheduler->executeAtMSecs() < missedBefore)
+        if (scheduler->executeAt()->toMSecsSinceEpoch() < missedBefore)
             miss(*scheduler);
         else
             execute(*scheduler);
@@ -208,9 +203,11 @@ void SchedulerController::miss(Scheduler& scheduler)
                                  .arg(scheduler.actionType()->displayName());
         Platform::notificationCenter().deliver({ QStringLiteral("Quillet"), text, {} });
     }
-    Log::system(QStringLiteral("Timer %1 missed its run at %2")
-                    .arg(scheduler.id(), scheduler.executeAt()->toString(Qt::ISODate)));
-    scheduler.finishRun();
+    Log::system(QStringLiteral("Timer %1 missed its run %2 at %3")
+                    .arg(scheduler.id())
+                    .arg(scheduler.run())
+                    .arg(scheduler.executeAt()->toString(Qt::ISODate)));
+    scheduler.finishRun(false);
 }
 
 void SchedulerController::execute(Scheduler& scheduler)
@@ -242,8 +239,6 @@ void SchedulerController::execute(Scheduler& scheduler)
         }
         break;
     }
-    for (SchedulerObserver* observer : std::vector(m_observers))
-        observer->schedulerDidExecute(scheduler);
     if (const auto delegate = action->delegate.lock())
         delegate->actionDidStop();
 }
@@ -256,8 +251,6 @@ void SchedulerController::stopAllTimers()
 
 void SchedulerController::windowWillClose(const std::shared_ptr<Scheduler>& scheduler)
 {
-    if (scheduler->isRunning())
-        return;
-    removeTimerWithId(scheduler->id());
-    scheduler->discardUnreachableWindow();
+    if (!scheduler->isRunning())
+        removeTimerWithId(scheduler->id());
 }

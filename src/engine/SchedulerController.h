@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,52 +23,45 @@ public:
     virtual void timerControllerDidAddScheduler(const std::shared_ptr<Scheduler>& scheduler) = 0;
 };
 
-// Told of every run's start, execution and end, whichever part caused them: for those that follow the
-// timers without a window of their own.
+// Follows the timers, for those that show or report them. Each timer operation ends with one
+// schedulerDidChange, after the events of its runs; an operation of the registry itself (a timer made,
+// one whose window closed) with one registryDidChange.
 class SchedulerObserver
 {
 public:
     virtual ~SchedulerObserver();
-    virtual void schedulerDidStart(const Scheduler& scheduler) = 0;
-    virtual void schedulerDidExecute(const Scheduler& scheduler) = 0;
-    // A final stop; `user` is false for the stop that ends a run for its re-arm under a new id.
-    virtual void schedulerDidStop(const QString& id, bool user) = 0;
+    virtual void schedulerDidChange(const Scheduler&) { }
+    virtual void registryDidChange() { }
+    // A run was armed: the timer started, went on with its next run, or its run moved.
+    virtual void schedulerDidStart(const Scheduler&) { }
+    virtual void schedulerDidExecute(const Scheduler&) { }
+    // The timer stopped running; `user`: by the user's stop.
+    virtual void schedulerDidStop(const Scheduler&, bool /*user*/) { }
 };
 
 // The one registry of timers, by id. It makes timers, closes out those whose windows close, and, while
-// a timer runs, once a second executes the running timers that are due.
+// a timer runs, once a second executes the running timers that are due. It knows no window: the rooms
+// above show the timers.
 class SchedulerController
 {
 public:
     using Schedulers = std::map<QString, std::shared_ptr<Scheduler>>;
 
-    // Becomes the shared registry while it lives.
     SchedulerController();
     ~SchedulerController();
     SchedulerController(const SchedulerController&) = delete;
     SchedulerController& operator=(const SchedulerController&) = delete;
 
-    static SchedulerController* shared();
-
     const Schedulers& schedulers() const { return m_schedulers; }
-    void setSchedulers(Schedulers schedulers) { m_schedulers = std::move(schedulers); }
     Schedulers runningSchedulers() const;
     Schedulers pausedSchedulers() const;
+    std::shared_ptr<Scheduler> scheduler(const QString& id) const;
 
-    void addTimerWithScheduler(const std::shared_ptr<Scheduler>& scheduler);
-    void removeTimerWithId(const QString& id);
-
-    std::shared_ptr<Scheduler> createScheduler(std::optional<TimerMode> mode,
-        std::optional<QDateTime> startedAt, std::optional<QDateTime> executeAt,
-        std::optional<ActionsList> action, bool show, bool start, std::optional<double> length);
-
-    // The new-timer commands: a shown, stopped timer of the mode.
-    std::shared_ptr<Scheduler> newTimer();
-    std::shared_ptr<Scheduler> newRepeatableTimer();
-    std::shared_ptr<Scheduler> newAbsoluteTimer();
-    std::shared_ptr<Scheduler> newDailyTimer();
-
-    // Starts a preset at once, without showing its window.
+    // A new timer, registered and stopped, with the mode and action given; `id` for a timer brought back
+    // from its record (nothing when a timer has that id already).
+    std::shared_ptr<Scheduler> createScheduler(std::optional<TimerMode> mode = std::nullopt,
+        std::optional<ActionsList> action = std::nullopt, const QString& id = {});
+    // Starts a preset at once, without a window. A preset that cannot start leaves no timer behind.
     std::shared_ptr<Scheduler> startPrefabTimer(const Prefabs& prefab);
 
     // The execution check: runs every running timer that is due within the next second. A run more than
@@ -83,24 +75,31 @@ public:
     void stopAllTimers();
     // The window of `scheduler` is closing: a timer that is not running leaves the registry.
     void windowWillClose(const std::shared_ptr<Scheduler>& scheduler);
+    void removeTimerWithId(const QString& id);
 
     TimerControllerDelegate* delegate = nullptr;
     void addObserver(SchedulerObserver* observer);
     void removeObserver(SchedulerObserver* observer);
-    // From the timers: what the observers are told.
+
+    // From the timers, inside their operations.
+    void insert(const std::shared_ptr<Scheduler>& scheduler);
+    void erase(const QString& id);
+    // From the timers, when an operation has completed.
+    void schedulerDidChange(const Scheduler& scheduler);
     void schedulerDidStart(const Scheduler& scheduler);
-    void schedulerDidStop(const QString& id, bool user);
-    // Called after every registration and removal; the program uses it to end when nothing is left.
-    std::function<void()> registryChanged;
+    void schedulerDidExecute(const Scheduler& scheduler);
+    void schedulerDidStop(const Scheduler& scheduler, bool user);
 
 private:
-    std::shared_ptr<Scheduler> newTimerOfMode(std::optional<TimerMode> mode);
     void execute(Scheduler& scheduler);
     void miss(Scheduler& scheduler);
+    void registryDidChange();
+    template<typename Call> void tellObservers(Call call);
     // The check runs only while a timer runs, so that an idle Quillet does not wake.
     void updateCheckTimer();
 
     Schedulers m_schedulers;
     std::unique_ptr<RunLoopTimer> m_checkTimer;
     std::vector<SchedulerObserver*> m_observers;
+    std::vector<std::weak_ptr<Scheduler>> m_made;
 };

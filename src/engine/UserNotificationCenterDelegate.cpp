@@ -4,6 +4,7 @@
 
 void UserNotificationCenterDelegate::userNotificationCenterDidActivateNotification(UserNotification&)
 {
-    if (const std::shared_ptr<Scheduler> scheduler = m_scheduler.lock())
+    const std::shared_ptr<Scheduler> scheduler = m_scheduler.lock();
+    if (scheduler && scheduler->isRunning() && scheduler->run() == m_run)
         scheduler->postpone(postponeSeconds);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+// The built-in action kinds; ActionKinds holds what the program knows of each.
 enum class PowerAction {
     ShutDown,
     Restart,
@@ -23,6 +24,8 @@ class PowerActions
 public:
     virtual ~PowerActions();
     virtual void perform(PowerAction action) = 0;
+    // Whether the computer can do it at all; what cannot be done is not offered.
+    virtual bool isAvailable(PowerAction) const { return true; }
 
     // Told when the computer has woken from a suspend or hibernation, where the backend can tell.
     void setDidWakeHandler(std::function<void()> handler) { m_didWakeHandler = std::move(handler); }

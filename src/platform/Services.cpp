@@ -1,3 +1,4 @@
+#include "platform/ActionKinds.h"
 #include "platform/Alerts.h"
 #include "platform/ApplicationInstance.h"
 #include "platform/NotificationCenter.h"
@@ -9,8 +10,6 @@
 #include "platform/TimerAutomation.h"
 #include "platform/TimerAutomationService.h"
 #include "platform/Workspace.h"
-
-#include <QCoreApplication>
 
 NotificationCenter::~NotificationCenter() = default;
 PowerActions::~PowerActions() = default;
@@ -27,32 +26,12 @@ TimerAutomationService::~TimerAutomationService() = default;
 
 QString powerActionWords(PowerAction action)
 {
-    switch (action) {
-    case PowerAction::ShutDown:
-        return QCoreApplication::translate("PowerActions", "shut down");
-    case PowerAction::Restart:
-        return QCoreApplication::translate("PowerActions", "restart");
-    case PowerAction::Sleep:
-        return QCoreApplication::translate("PowerActions", "sleep");
-    case PowerAction::LogOut:
-        return QCoreApplication::translate("PowerActions", "log out");
-    }
-    return powerActionName(action);
+    return ActionKinds::of(action).words.translated();
 }
 
 QString powerActionName(PowerAction action)
 {
-    switch (action) {
-    case PowerAction::ShutDown:
-        return QStringLiteral("shut down");
-    case PowerAction::Restart:
-        return QStringLiteral("restart");
-    case PowerAction::Sleep:
-        return QStringLiteral("sleep");
-    case PowerAction::LogOut:
-        return QStringLiteral("log out");
-    }
-    return {};
+    return QLatin1String(ActionKinds::of(action).commandWords);
 }
 
 void Storyboard::registerController(const QString& identifier, Factory factory)

@@ -60,7 +60,7 @@ public:
         = 0;
     virtual Expected<void, AutomationError> stop(const QString& id) = 0;
     virtual Expected<void, AutomationError> stopAll() = 0;
-    // A postponed run goes on under a new id, which this gives.
+    // Gives the timer's id, which it keeps for its whole life.
     virtual Expected<QString, AutomationError> postpone(const QString& id, double seconds) = 0;
     virtual Expected<QString, AutomationError> startPreset(const QString& presetId) = 0;
     virtual Expected<std::vector<AutomationPreset>, AutomationError> presets() = 0;

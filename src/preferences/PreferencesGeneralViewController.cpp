@@ -45,9 +45,11 @@ private:
 
 } // namespace
 
-PreferencesGeneralViewController::PreferencesGeneralViewController(StatusItem statusItem, QWidget* parent)
+PreferencesGeneralViewController::PreferencesGeneralViewController(
+    StatusItem statusItem, SchedulerController* registry, QWidget* parent)
     : QWidget(parent)
     , m_statusItem(std::move(statusItem))
+    , m_registry(registry)
     , m_notifyStepperTextField(new QLineEdit(this))
     , m_notifyStepper(new Stepper(this))
     , m_preventDisplaySleep(new QCheckBox(tr("Keep the display awake while timers run", "Preferences"), this))
@@ -148,7 +150,7 @@ void PreferencesGeneralViewController::handleSetStepper()
 
 void PreferencesGeneralViewController::handlePreventDisplaySleep()
 {
-    SchedulerController* registry = SchedulerController::shared();
+    SchedulerController* registry = m_registry;
     if (isOn(m_preventDisplaySleep)) {
         Platform::defaults().set(DefaultsKeys::preventDisplaySleep, true);
         if (!registry)
@@ -172,7 +174,7 @@ void PreferencesGeneralViewController::handlePreventDisplaySleep()
 void PreferencesGeneralViewController::releaseDisplaySleep()
 {
     // While the setting still reads on: the release asks it.
-    SchedulerController* registry = SchedulerController::shared();
+    SchedulerController* registry = m_registry;
     if (!registry)
         return;
     for (const auto& [id, timer] : registry->schedulers()) {

@@ -10,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 class Stepper;
 
+class SchedulerController;
+
 // The General pane: the notification's lead time, display sleep, start at login, the status item and
 // the reset of every setting. The settings store is its only state.
 class PreferencesGeneralViewController : public QWidget
@@ -31,7 +33,9 @@ public:
     static constexpr int maximumSeconds = 3600;
     static constexpr int secondsStep = 5;
 
-    explicit PreferencesGeneralViewController(StatusItem statusItem, QWidget* parent = nullptr);
+    // `registry`: the timers whose display assertion follows the setting; none for no timers.
+    explicit PreferencesGeneralViewController(
+        StatusItem statusItem, SchedulerController* registry = nullptr, QWidget* parent = nullptr);
 
     void viewWillAppear();
     void setSettingsState();
@@ -59,6 +63,7 @@ private:
     void switchLoginItem(bool on);
 
     StatusItem m_statusItem;
+    SchedulerController* m_registry;
     QLineEdit* m_notifyStepperTextField;
     Stepper* m_notifyStepper;
     QCheckBox* m_preventDisplaySleep;

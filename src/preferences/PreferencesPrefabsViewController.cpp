@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int segmentCount = 4;
-constexpr int lastSegment = segmentCount - 1;
+const int segmentCount = ActionSegments::segmentCount();
+const int lastSegment = segmentCount - 1;
 // A name for a menu item, not for a text.
 constexpr int longestName = 80;
 
@@ -50,12 +50,9 @@ PreferencesPrefabsViewController::PreferencesPrefabsViewController(QWidget* pare
     m_timePicker->setTimeSpec(Qt::UTC);
     m_timePicker->setDateValue(QDateTime(Platform::now().date(), QTime(0, 0), Qt::UTC));
 
-    m_actionSelector->setLabel(tr("Shutdown", "Action selector"), 0);
-    m_actionSelector->setLabel(tr("Restart", "Action selector"), 1);
-    m_actionSelector->setLabel(tr("Sleep", "Action selector"), 2);
-    setLastSegmentImage(QStringLiteral("logOut"));
+    ActionSegments::setUp(*m_actionSelector);
+    setLastSegmentImage(ActionSegments::lastSegmentImage(std::nullopt));
     m_actionSelector->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), lastSegment);
-    m_actionSelector->setAccessibleName(tr("Log Out", "Action selector"), lastSegment);
     m_actionSelector->setAccessibleName(tr("Action", "Action selector"));
     m_timePicker->setAccessibleName(tr("Length", "Presets"));
     m_prefabTable->setAccessibleName(tr("Presets", "Presets"));
@@ -111,8 +108,8 @@ PrefabTableCellView* PreferencesPrefabsViewController::cellForRow(int row) const
 
 void PreferencesPrefabsViewController::setAction(int segment)
 {
-    setLastSegmentImage(QStringLiteral("logOut"));
     m_action = ActionSegments::actionOfSegment(segment);
+    setLastSegmentImage(ActionSegments::lastSegmentImage(m_action));
     updateAdd();
 }
 
@@ -138,12 +135,11 @@ void PreferencesPrefabsViewController::didSelectScript(const ActionsList& action
 
 void PreferencesPrefabsViewController::showAction(const ActionsList& action)
 {
-    if (action.isScript()) {
-        setLastSegmentImage(QStringLiteral("more"));
+    setLastSegmentImage(ActionSegments::lastSegmentImage(action));
+    if (ActionSegments::segmentOfAction(action) < 0) {
         m_actionSelector->setSelectedSegment(m_actionSelector->segmentCount() - 1);
         return;
     }
-    setLastSegmentImage(QStringLiteral("logOut"));
     MenuOperations::allItemsStateTo(m_customActionMenu, false);
 }
 
@@ -151,10 +147,7 @@ void PreferencesPrefabsViewController::setLastSegmentImage(const QString& name)
 {
     m_lastSegmentImage = name;
     m_actionSelector->setImage(TimerUiIcons::icon(name), lastSegment);
-    m_actionSelector->setAccessibleName(name == QLatin1String("more") && m_action
-            ? m_action->displayName()
-            : tr("Log Out", "Action selector"),
-        lastSegment);
+    m_actionSelector->setAccessibleName(ActionSegments::lastSegmentName(m_action), lastSegment);
 }
 
 void PreferencesPrefabsViewController::setTime()
@@ -259,6 +252,8 @@ void PreferencesPrefabsViewController::reloadData(const QString& selectedId)
 void PreferencesPrefabsViewController::menuWillOpen()
 {
     FavoriteScriptsMenu::fill(m_customActionMenu, [this](const QString& id) { actionCustomSelector(id); });
+    ActionSegments::addMenuKinds(
+        m_customActionMenu, [this](const ActionsList& action) { didSelectScript(action); }, m_action);
 }
 
 void PreferencesPrefabsViewController::menuDidClose()

@@ -12,10 +12,11 @@
 #include <QWidget>
 
 PreferencesWindowController::PreferencesWindowController(
-    PreferencesGeneralViewController::StatusItem statusItem)
+    PreferencesGeneralViewController::StatusItem statusItem, SchedulerController* registry)
     : m_window(std::make_unique<QWidget>())
     , m_toolbar(new QToolBar(m_window.get()))
-    , m_tabs(new PreferencesTabViewController(new PreferencesGeneralViewController(std::move(statusItem)),
+    , m_tabs(new PreferencesTabViewController(
+          new PreferencesGeneralViewController(std::move(statusItem), registry),
           new PreferencesPrefabsViewController, new PreferencesUpdateViewController(Bundle::version()),
           m_window.get()))
 {

@@ -16,7 +16,8 @@ class PreferencesWindowController : public QObject
     Q_OBJECT
 
 public:
-    explicit PreferencesWindowController(PreferencesGeneralViewController::StatusItem statusItem);
+    explicit PreferencesWindowController(
+        PreferencesGeneralViewController::StatusItem statusItem, SchedulerController* registry = nullptr);
     ~PreferencesWindowController() override;
 
     // Shows the window, or brings it forward when it shows already; the shown pane is refreshed.

@@ -1,6 +1,7 @@
 #include "scripts/ScriptEditorWindowController.h"
 
 #include "applescript/AppleScript.h"
+#include "platform/ActionKinds.h"
 #include "platform/Alerts.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -35,17 +36,7 @@ QPoint nextCascadePoint()
 
 QString powerCommandName(PowerAction action)
 {
-    switch (action) {
-    case PowerAction::ShutDown:
-        return QCoreApplication::translate("ScriptEditor", "shut down the computer");
-    case PowerAction::Restart:
-        return QCoreApplication::translate("ScriptEditor", "restart the computer");
-    case PowerAction::Sleep:
-        return QCoreApplication::translate("ScriptEditor", "put the computer to sleep");
-    case PowerAction::LogOut:
-        return QCoreApplication::translate("ScriptEditor", "log you out");
-    }
-    return {};
+    return ActionKinds::of(action).consequence.translated();
 }
 
 } // namespace

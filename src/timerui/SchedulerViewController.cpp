@@ -39,7 +39,8 @@ constexpr int scriptManagerItemTag = 0;
 SchedulerViewController::SchedulerViewController(QWidget* parent)
     : QWidget(parent)
     , m_timePicker(new DatePicker(this))
-    , m_actionMenu(new SegmentedControl(segmentCount, SegmentedControl::Tracking::SelectOne, this))
+    , m_actionMenu(
+          new SegmentedControl(ActionSegments::segmentCount(), SegmentedControl::Tracking::SelectOne, this))
     , m_startButton(new QPushButton(this))
     , m_modeLabel(new QPushButton(this))
     , m_customActionMenu(new QMenu(this))
@@ -54,14 +55,11 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     m_timePicker->setAccessibleDescription(tr("Hours, minutes and seconds", "Time picker"));
     m_timePicker->setDateValue(startOfToday());
 
-    m_actionMenu->setLabel(tr("Shutdown", "Action selector"), 0);
-    m_actionMenu->setLabel(tr("Restart", "Action selector"), 1);
-    m_actionMenu->setLabel(tr("Sleep", "Action selector"), 2);
-    m_actionMenu->setImage(TimerUiIcons::icon(QStringLiteral("logOut")), 3);
-    m_actionMenu->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), 3);
-    m_actionMenu->setAccessibleName(tr("Log Out", "Action selector"), 3);
+    const int lastSegment = m_actionMenu->segmentCount() - 1;
+    ActionSegments::setUp(*m_actionMenu);
     m_actionMenu->setAccessibleName(tr("Action", "Action selector"));
-    m_actionMenu->setMenu(m_customActionMenu, 3);
+    m_actionMenu->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), lastSegment);
+    m_actionMenu->setMenu(m_customActionMenu, lastSegment);
     m_actionMenu->setSelectedSegment(-1);
 
     m_scriptManagerItem = m_customActionMenu->addAction(tr("Script Manager…", "Action selector"));
@@ -120,16 +118,19 @@ void SchedulerViewController::setScheduler(std::shared_ptr<Scheduler> scheduler)
         m_scheduler->setDelegate(nullptr);
     m_scheduler = std::move(scheduler);
     m_scheduler->setDelegate(this);
-    // A new timer gets its mode before the view holds it: show that mode's state from the start.
-    applyModeState(m_scheduler->mode());
-    if (m_scheduler->actionType())
-        timerDidChangeAction(*m_scheduler->actionType());
+    m_shown = {};
+    render();
 }
 
 QString SchedulerViewController::label() const
 {
     const TimerMode mode = m_scheduler ? m_scheduler->mode() : TimerMode::Relative;
     return isCountdownMode(mode) ? QStringLiteral("At") : QStringLiteral("In");
+}
+
+TimerSpec SchedulerViewController::pickedSpec() const
+{
+    return TimerSpec::picked(m_scheduler->mode(), m_timePicker->dateValue().time(), m_scheduler->days());
 }
 
 QDateTime SchedulerViewController::startOfToday() const
@@ -140,7 +141,7 @@ QDateTime SchedulerViewController::startOfToday() const
 void SchedulerViewController::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    viewWillAppear();
+    render();
 }
 
 void SchedulerViewController::hideEvent(QHideEvent* event)
@@ -148,48 +149,130 @@ void SchedulerViewController::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     // Nothing to show while hidden: an idle program with closed windows wakes only for its timers. A
     // run missed meanwhile is the execution check's to report, a minute late at most.
-    m_modeLabelTimer.reset();
-    m_countdownTimer.reset();
-    m_failsafeTimer.reset();
+    render();
 }
 
-void SchedulerViewController::viewWillAppear()
+void SchedulerViewController::timerDidChange()
+{
+    render();
+}
+
+void SchedulerViewController::render()
 {
     if (!m_scheduler)
         return;
-    setStartButtonLabel();
-    if (m_scheduler->actionType())
-        timerDidChangeAction(*m_scheduler->actionType());
-    setModeLabel();
-    m_modeLabelTimer = Platform::runLoop().repeating(modeLabelInterval, [this] { setModeLabel(); });
-    if (m_scheduler->isRunning()) {
-        startCountdownIfNeeded();
-        startFailsafeIfNeeded();
+    const Scheduler& timer = *m_scheduler;
+    const bool running = timer.isRunning();
+    const Shown before = m_shown;
+    m_shown = { true, running, timer.mode(), timer.actionType() };
+
+    renderPicker(before);
+    m_startButton->setText(running ? tr("Stop", "Start button") : tr("Start", "Start button"));
+    m_startButton->setEnabled(running || timer.canStart(pickedSpec()));
+    if (m_window) {
+        m_window->setModeButtonEnabled(!running);
+        m_window->setModeImage(timer.mode());
     }
+    renderModeLabel();
+    if (!before.rendered || before.action != m_shown.action)
+        renderActionSelector();
+    renderRefreshTimers();
 }
 
-void SchedulerViewController::startFailsafeIfNeeded()
+void SchedulerViewController::renderPicker(const Shown& before)
 {
-    if (!m_failsafeTimer && isVisible())
-        startFailsafeIfNeeded();
-}
-
-void SchedulerViewController::updateStartButtonEnabling()
-{
-    if (!m_scheduler) {
-        m_startButton->setEnabled(false);
+    const Scheduler& timer = *m_scheduler;
+    const TimerMode mode = timer.mode();
+    if (timer.isRunning()) {
+        m_timePicker->setKeepAtCurrentDate(false);
+        if (const std::optional<QDateTime>& executeAt = timer.executeAt()) {
+            m_timePicker->setDateValue(isCountdownMode(mode)
+                    ? startOfToday().addMSecs(Platform::now().msecsTo(*executeAt))
+                    : *executeAt);
+        }
         return;
     }
-    // A countdown of no time would act the moment Start is pressed.
-    const bool noTime = !m_scheduler->isRunning() && isCountdownMode(m_scheduler->mode())
-        && m_timePicker->dateValue().time() == QTime(0, 0);
-    m_startButton->setEnabled(m_scheduler->canStart() && !noTime);
+    // Stopped, the picker holds what the user sets; only a new mode or the end of a run changes it.
+    if (!before.rendered || before.mode != mode) {
+        m_timePicker->setDateValue(startOfToday());
+        // In Absolute mode it follows the clock until the user takes over.
+        m_timePicker->setKeepAtCurrentDate(mode == TimerMode::Absolute);
+    } else if (before.running) {
+        // A run that ended by itself leaves a countdown at no time and a clock time at its time; one
+        // stopped by the user keeps the time left, which Start then runs for.
+        if (!timer.stoppedByUser()) {
+            if (isCountdownMode(mode))
+                m_timePicker->setDateValue(startOfToday());
+            else if (mode == TimerMode::Daily && timer.clockTime())
+                m_timePicker->setDateValue(QDateTime(Platform::now().date(), *timer.clockTime()));
+            else
+                m_timePicker->setDateValue(
+                    QDateTime(Platform::now().date(), m_timePicker->dateValue().time()));
+        }
+        m_timePicker->setKeepAtCurrentDate(mode == TimerMode::Absolute);
+    }
+}
+
+void SchedulerViewController::renderModeLabel()
+{
+    const Scheduler& timer = *m_scheduler;
+    // Stopped, the figure is what Start would give; the timer keeps its own dates until then.
+    const std::optional<QDateTime> executeAt
+        = timer.isRunning() ? timer.executeAt() : ExecutionDate::next(pickedSpec(), Platform::now());
+    QString figure = QStringLiteral("00:00:00");
+    if (executeAt) {
+        if (isCountdownMode(timer.mode()))
+            figure = QLocale().toString(*executeAt, QStringLiteral("HH:mm:ss"));
+        else
+            figure = DateComponentsFormatter::durationText(Platform::now().msecsTo(*executeAt) / 1000.0);
+    }
+    m_modeLabel->setText(label() + QLatin1Char(' ') + figure);
+    m_modeLabel->setEnabled(timer.mode() == TimerMode::Daily);
+}
+
+void SchedulerViewController::renderActionSelector()
+{
+    const std::optional<ActionsList>& action = m_scheduler->actionType();
+    const int lastSegment = m_actionMenu->segmentCount() - 1;
+    m_actionMenu->setImage(TimerUiIcons::icon(ActionSegments::lastSegmentImage(action)), lastSegment);
+    m_actionMenu->setAccessibleName(ActionSegments::lastSegmentName(action), lastSegment);
+    if (!action) {
+        m_actionMenu->setSelectedSegment(-1);
+        return;
+    }
+    const int own = ActionSegments::segmentOfAction(*action);
+    const int segment = own < 0 ? lastSegment : own;
+    m_actionMenu->setSelectedSegment(segment);
+    if (own >= 0)
+        MenuOperations::allItemsStateTo(m_customActionMenu, 0);
+    // The selector shows the timer's action as chosen: a click on the script segment then opens its menu
+    // instead of choosing Log Out over the script.
+    m_actionMenu->cell().takeAction(segment, m_actionMenu->menuForSegment(segment) != nullptr);
+}
+
+void SchedulerViewController::renderRefreshTimers()
+{
+    const bool visible = isVisible();
+    const bool running = m_scheduler->isRunning();
+    // A running countdown renders twice a second, the label with it; otherwise the label once a second.
+    const bool countsDown = visible && running && isCountdownMode(m_scheduler->mode());
+    if (!countsDown)
+        m_countdownTimer.reset();
+    else if (!m_countdownTimer)
+        m_countdownTimer = Platform::runLoop().repeating(countdownInterval, [this] { render(); });
+    if (!visible || countsDown)
+        m_modeLabelTimer.reset();
+    else if (!m_modeLabelTimer)
+        m_modeLabelTimer = Platform::runLoop().repeating(modeLabelInterval, [this] { render(); });
+    if (!visible || !running)
+        m_failsafeTimer.reset();
+    else if (!m_failsafeTimer)
+        m_failsafeTimer = Platform::runLoop().repeating(failsafeInterval, [this] { failsafeTick(); });
 }
 
 void SchedulerViewController::actionMainSelector(int segment)
 {
     m_scheduler->setActionType(ActionSegments::actionOfSegment(segment));
-    updateStartButtonEnabling();
 }
 
 void SchedulerViewController::actionCustomSelector(const QString& scriptId)
@@ -222,56 +305,7 @@ void SchedulerViewController::openDailySelector()
 void SchedulerViewController::setCountDownTimer()
 {
     m_timePicker->setKeepAtCurrentDate(false);
-    setTime();
-    updateStartButtonEnabling();
-}
-
-void SchedulerViewController::setTime()
-{
-    Scheduler& timer = *m_scheduler;
-    const QDateTime picked = m_timePicker->dateValue();
-    switch (timer.mode()) {
-    case TimerMode::Absolute:
-        // The picker's time of day, from today on: a window left open for days must not give a date
-        // that has passed.
-        timer.setExecuteAt(
-            ExecutionDate::absolute(QDateTime(Platform::now().date(), picked.time()), Platform::now()));
-        break;
-    case TimerMode::Daily:
-        timer.setClockTime(picked.time());
-        // With no day selected there is no next day; the start button then stays disabled.
-        timer.setExecuteAt(ExecutionDate::daily(timer.days(), picked.time(), Platform::now()));
-        break;
-    case TimerMode::Relative:
-    case TimerMode::Repeat:
-        if (!timer.isReseting())
-            timer.setLength(ExecutionDate::lengthOfPickedTime(picked.time()));
-        timer.setExecuteAt(ExecutionDate::countdown(*timer.length(), Platform::now()));
-        break;
-    }
-}
-
-void SchedulerViewController::setModeLabel()
-{
-    if (!m_scheduler)
-        return;
-    if (!m_scheduler->isRunning())
-        setTime();
-    const std::optional<QDateTime>& executeAt = m_scheduler->executeAt();
-    QString figure = QStringLiteral("00:00:00");
-    if (executeAt) {
-        if (isCountdownMode(m_scheduler->mode()))
-            figure = QLocale().toString(*executeAt, QStringLiteral("HH:mm:ss"));
-        else
-            figure = DateComponentsFormatter::durationText(Platform::now().msecsTo(*executeAt) / 1000.0);
-    }
-    m_modeLabel->setText(label() + QLatin1Char(' ') + figure);
-}
-
-void SchedulerViewController::setStartButtonLabel()
-{
-    const bool running = m_scheduler && m_scheduler->isRunning();
-    m_startButton->setText(running ? tr("Stop", "Start button") : tr("Start", "Start button"));
+    render();
 }
 
 void SchedulerViewController::startButtonClicked()
@@ -282,9 +316,8 @@ void SchedulerViewController::startButtonClicked()
         return;
     }
     const std::optional<ActionsList>& action = timer.actionType();
-    const bool interrupts = action
-        && (action->kind() == ActionsList::Case::ShutDown || action->kind() == ActionsList::Case::Restart);
-    if (interrupts && !Platform::defaults().get(DefaultsKeys::supressInterruptionWarning)) {
+    const bool remind = action && action->builtIn() && action->builtIn()->remindsToSaveWork;
+    if (remind && !Platform::defaults().get(DefaultsKeys::supressInterruptionWarning)) {
         AlertContent content;
         content.style = AlertContent::Style::Informational;
         content.messageText = QCoreApplication::translate(
@@ -298,45 +331,8 @@ void SchedulerViewController::startButtonClicked()
         if (response.suppressionChecked)
             Platform::defaults().set(DefaultsKeys::supressInterruptionWarning, true);
     }
-    setTime();
-    if (auto scheduled = timer.schedule(); !scheduled)
-        Log::system(scheduled.error().localizedDescription());
-}
-
-void SchedulerViewController::setModeButtonEnabled(bool enabled)
-{
-    if (m_window)
-        m_window->setModeButtonEnabled(enabled);
-}
-
-void SchedulerViewController::timerDidStart()
-{
-    setStartButtonLabel();
-    setModeButtonEnabled(false);
-    if (isCountdownMode(m_scheduler->mode())) {
-        startCountdownIfNeeded();
-    } else {
-        m_timePicker->setKeepAtCurrentDate(false);
-        m_timePicker->setDateValue(*m_scheduler->executeAt());
-    }
-    m_failsafeTimer = Platform::runLoop().repeating(failsafeInterval, [this] { failsafeTick(); });
-    // Running, the label only reads the timer; shown now rather than at the next refresh.
-    setModeLabel();
-}
-
-void SchedulerViewController::startCountdownIfNeeded()
-{
-    if (m_countdownTimer || !isCountdownMode(m_scheduler->mode()) || !isVisible())
-        return;
-    refreshCountdown();
-    m_countdownTimer = Platform::runLoop().repeating(countdownInterval, [this] { refreshCountdown(); });
-}
-
-void SchedulerViewController::refreshCountdown()
-{
-    if (m_scheduler->executeAt())
-        m_timePicker->setDateValue(
-            startOfToday().addMSecs(Platform::now().msecsTo(*m_scheduler->executeAt())));
+    if (auto started = timer.start(pickedSpec()); !started)
+        Log::system(started.error().localizedDescription());
 }
 
 void SchedulerViewController::failsafeTick()
@@ -352,65 +348,7 @@ void SchedulerViewController::failsafeTick()
             "SchedulerViewController", "Action %1 did not executed, sorry", "Notifiation")
             .arg(name));
     m_failsafeNotification->scheduleInternallyAt(Platform::now());
-    m_scheduler->finishRun();
-}
-
-void SchedulerViewController::timerDidStopWithUser(bool user)
-{
-    setStartButtonLabel();
-    setModeButtonEnabled(true);
-    m_countdownTimer.reset();
-    m_failsafeTimer.reset();
-
-    const TimerMode mode = m_scheduler->mode();
-    if (!user) {
-        if (isCountdownMode(mode))
-            m_timePicker->setDateValue(startOfToday());
-        else if (mode == TimerMode::Daily && m_scheduler->clockTime())
-            m_timePicker->setDateValue(QDateTime(Platform::now().date(), *m_scheduler->clockTime()));
-        else
-            m_timePicker->setDateValue(QDateTime(Platform::now().date(), m_timePicker->dateValue().time()));
-    }
-    m_timePicker->setKeepAtCurrentDate(mode == TimerMode::Absolute && !m_scheduler->isRunning());
-    updateStartButtonEnabling();
-}
-
-void SchedulerViewController::applyModeState(TimerMode mode)
-{
-    m_modeLabel->setText((isCountdownMode(m_scheduler->mode()) ? QStringLiteral("At") : QStringLiteral("In"))
-        + QStringLiteral(" 00:00:00"));
-    if (mode == TimerMode::Absolute && !m_scheduler->isRunning()) {
-        m_timePicker->setKeepAtCurrentDate(true);
-        m_modeLabel->setEnabled(false);
-    } else {
-        m_timePicker->setKeepAtCurrentDate(false);
-        m_modeLabel->setEnabled(mode == TimerMode::Daily);
-    }
-    m_timePicker->setDateValue(startOfToday());
-}
-
-void SchedulerViewController::timerDidChangeMode(TimerMode mode)
-{
-    applyModeState(mode);
-    if (m_window)
-        m_window->setModeImage(m_scheduler->mode());
-}
-
-void SchedulerViewController::timerDidChangeAction(const ActionsList& action)
-{
-    const int segment
-        = action.isScript() ? m_actionMenu->segmentCount() - 1 : ActionSegments::segmentOfAction(action);
-    m_actionMenu->setImage(
-        TimerUiIcons::icon(action.isScript() ? QStringLiteral("more") : QStringLiteral("logOut")), 3);
-    m_actionMenu->setAccessibleName(
-        action.isScript() ? action.displayName() : tr("Log Out", "Action selector"), 3);
-    m_actionMenu->setSelectedSegment(segment);
-    if (!action.isScript())
-        MenuOperations::allItemsStateTo(m_customActionMenu, 0);
-    // The selector shows the timer's action as chosen: a click on the script segment then opens its menu
-    // instead of choosing Log Out over the script.
-    m_actionMenu->cell().takeAction(segment, m_actionMenu->menuForSegment(segment) != nullptr);
-    updateStartButtonEnabling();
+    m_scheduler->finishRun(false);
 }
 
 void SchedulerViewController::menuWillOpen()
@@ -422,6 +360,9 @@ void SchedulerViewController::menuWillOpen()
     FavoriteScriptsMenu::fill(
         m_customActionMenu, [this](const QString& id) { actionCustomSelector(id); }, currentScript,
         m_scriptManagerItem);
+    ActionSegments::addMenuKinds(
+        m_customActionMenu, [this](const ActionsList& action) { m_scheduler->setActionType(action); },
+        current);
 }
 
 void SchedulerViewController::menuDidClose()

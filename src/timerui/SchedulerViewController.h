@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SchedulerStateDelegate.h"
+#include "engine/TimerSpec.h"
 #include "persistence/ActionsList.h"
 #include "persistence/TimerMode.h"
 #include "platform/RunLoop.h"
@@ -21,18 +22,17 @@ class SegmentedControl;
 class UserNotification;
 
 // The content of a timer window: the time picker, the action selector, the mode label and the start
-// button. It turns the picker and the mode into the timer's dates, starts and stops the timer, and
-// shows its state: a running countdown counts down in the picker, a running clock-time timer shows its
-// target; the mode label shows the other figure.
+// button. Start turns the picker and the mode into the timer's spec and starts the timer; Stop stops
+// it. Everything it shows comes from the timer in one pass, render(), which any change of the timer,
+// the window's showing or hiding, and its refresh timers call: a running countdown counts down in the
+// picker, a running clock-time timer shows its date; the mode label shows the other figure. While the
+// timer is stopped the picker holds what the user is setting, and nothing is written to the timer
+// until Start.
 class SchedulerViewController : public QWidget, public SchedulerStateDelegate, public ScriptActionDelegate
 {
     Q_OBJECT
 
 public:
-    // The action selector's segments: 0 ShutDown, 1 Restart, 2 Sleep, 3 LogOut (which also carries the
-    // custom action menu).
-    static constexpr int segmentCount = 4;
-
     explicit SchedulerViewController(QWidget* parent = nullptr);
     ~SchedulerViewController() override;
 
@@ -43,6 +43,8 @@ public:
 
     // "In" for clock-time modes, "At" for countdowns.
     QString label() const;
+    // What Start would start: the timer's mode and days with the picker's value.
+    TimerSpec pickedSpec() const;
 
     DatePicker* timePicker() const { return m_timePicker; }
     SegmentedControl* actionMenu() const { return m_actionMenu; }
@@ -50,16 +52,18 @@ public:
     QPushButton* modeLabel() const { return m_modeLabel; }
     QMenu* customActionMenu() const { return m_customActionMenu; }
     DailySelectorViewController* dailySelector() const { return m_dailySelector; }
+    // Whether the refresh timers run: the label's, the countdown's and the failsafe's.
+    bool refreshesCountdown() const { return bool(m_countdownTimer); }
+    bool watchesForAMissedRun() const { return bool(m_failsafeTimer); }
 
-    void viewWillAppear();
+    // Sets every part of the view from the timer and the window's visibility; idempotent.
+    void render();
+
     void actionMainSelector(int segment);
     void actionCustomSelector(const QString& scriptId);
     void openDailySelector();
     void setCountDownTimer();
     void startButtonClicked();
-    void setTime();
-    void setModeLabel();
-    void setStartButtonLabel();
     void didSelectScript(const ActionsList& action) override;
     // The script manager in a popover over the action selector's last segment; nothing when no room
     // registered it.
@@ -69,27 +73,32 @@ public:
     void menuWillOpen();
     void menuDidClose();
 
-    void timerDidStart() override;
-    void timerDidStopWithUser(bool user) override;
-    void timerDidChangeMode(TimerMode mode) override;
-    void timerDidChangeAction(const ActionsList& action) override;
+    void timerDidChange() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void updateStartButtonEnabling();
-    void applyModeState(TimerMode mode);
-    void startCountdownIfNeeded();
-    void startFailsafeIfNeeded();
-    void refreshCountdown();
+    // What the last render showed: a change of it is a step to show once (a run that ended, a new mode).
+    struct Shown
+    {
+        bool rendered = false;
+        bool running = false;
+        TimerMode mode = TimerMode::Relative;
+        std::optional<ActionsList> action;
+    };
+
+    void renderPicker(const Shown& before);
+    void renderModeLabel();
+    void renderActionSelector();
+    void renderRefreshTimers();
     void failsafeTick();
-    void setModeButtonEnabled(bool enabled);
     QDateTime startOfToday() const;
 
     std::shared_ptr<Scheduler> m_scheduler;
     SchedulerWindowController* m_window = nullptr;
+    Shown m_shown;
 
     DatePicker* m_timePicker;
     SegmentedControl* m_actionMenu;

@@ -1,11 +1,10 @@
 #include "timerui/SchedulerWindowController.h"
 
 #include "engine/Scheduler.h"
-#include "engine/SchedulerController.h"
 #include "platform/MenuOperations.h"
 #include "timerui/SchedulerViewController.h"
-#include "timerui/TimerUi.h"
 #include "timerui/TimerUiIcons.h"
+#include "timerui/TimerWindows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,16 +59,17 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         QMainWindow::closeEvent(event);
-        if (event->isAccepted() && m_controller.m_windowWillClose)
-            m_controller.m_windowWillClose();
+        if (event->isAccepted() && m_controller.m_windowDidClose)
+            m_controller.m_windowDidClose();
     }
 
 private:
     SchedulerWindowController& m_controller;
 };
 
-SchedulerWindowController::SchedulerWindowController()
-    : m_window(std::make_unique<Window>(*this))
+SchedulerWindowController::SchedulerWindowController(TimerWindows& windows)
+    : m_windows(windows)
+    , m_window(std::make_unique<Window>(*this))
     , m_viewController(new SchedulerViewController(m_window.get()))
     , m_modeButton(new QToolButton(m_window.get()))
     , m_modeButtonPlace(new Place(m_window.get()))
@@ -122,30 +122,28 @@ bool SchedulerWindowController::eventFilter(QObject* watched, QEvent* event)
 void SchedulerWindowController::buildMainMenu()
 {
     QMenu* timers = m_window->menuBar()->addMenu(tr("&Timer", "Main menu"));
-    auto command = [timers](const QString& title, const QKeySequence& shortcut,
-                       std::shared_ptr<Scheduler> (SchedulerController::*make)()) {
+    TimerWindows& windows = m_windows;
+    auto command = [timers, &windows](
+                       const QString& title, const QKeySequence& shortcut, std::optional<TimerMode> mode) {
         QAction* item = timers->addAction(title);
         item->setShortcut(shortcut);
-        QObject::connect(item, &QAction::triggered, item, [make] {
-            if (SchedulerController* registry = SchedulerController::shared())
-                (registry->*make)();
-        });
-        TimerUi::followNewTimerCommands(item);
+        QObject::connect(item, &QAction::triggered, item, [&windows, mode] { windows.newTimer(mode); });
+        windows.followNewTimerCommands(item);
     };
-    command(tr("New Timer", "Main menu"), QKeySequence::New, &SchedulerController::newTimer);
+    command(tr("New Timer", "Main menu"), QKeySequence::New, std::nullopt);
     command(tr("New Repeating Timer", "Main menu"), QKeySequence(tr("Ctrl+Shift+R", "Main menu")),
-        &SchedulerController::newRepeatableTimer);
+        TimerMode::Repeat);
     command(tr("New Absolute Timer", "Main menu"), QKeySequence(tr("Ctrl+Shift+A", "Main menu")),
-        &SchedulerController::newAbsoluteTimer);
-    command(tr("New Daily Timer", "Main menu"), QKeySequence(tr("Ctrl+Shift+D", "Main menu")),
-        &SchedulerController::newDailyTimer);
+        TimerMode::Absolute);
+    command(
+        tr("New Daily Timer", "Main menu"), QKeySequence(tr("Ctrl+Shift+D", "Main menu")), TimerMode::Daily);
     timers->addSeparator();
     QAction* preferences = timers->addAction(tr("Preferences…", "Main menu"));
     preferences->setShortcut(QKeySequence(tr("Ctrl+,", "Main menu")));
     preferences->setMenuRole(QAction::PreferencesRole);
-    connect(preferences, &QAction::triggered, preferences, [] { TimerUi::showPreferences(); });
+    connect(preferences, &QAction::triggered, preferences, [&windows] { windows.showPreferences(); });
     QAction* scripts = timers->addAction(tr("Script Manager…", "Main menu"));
-    connect(scripts, &QAction::triggered, scripts, [] { TimerUi::openScriptManager(); });
+    connect(scripts, &QAction::triggered, scripts, [&windows] { windows.openScriptManager(); });
     timers->addSeparator();
     QAction* close = timers->addAction(tr("Close Window", "Main menu"));
     close->setShortcut(QKeySequence::Close);
@@ -153,7 +151,7 @@ void SchedulerWindowController::buildMainMenu()
     QAction* quit = timers->addAction(tr("Quit", "Main menu"));
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, quit, [] { TimerUi::quit(); });
+    connect(quit, &QAction::triggered, quit, [&windows] { windows.quit(); });
 }
 
 QAction* SchedulerWindowController::modeItem(TimerMode mode) const
@@ -189,7 +187,10 @@ void SchedulerWindowController::modeSelected(QAction* item)
 void SchedulerWindowController::setModeImage(TimerMode mode)
 {
     const QAction* item = modeItem(mode);
-    m_modeButton->setIcon(item ? item->icon() : QIcon());
+    const QIcon image = item ? item->icon() : QIcon();
+    // Set only when it changes: a new icon lays the menu bar out again.
+    if (m_modeButton->icon().cacheKey() != image.cacheKey())
+        m_modeButton->setIcon(image);
 }
 
 void SchedulerWindowController::setModeButtonEnabled(bool enabled)
@@ -197,7 +198,7 @@ void SchedulerWindowController::setModeButtonEnabled(bool enabled)
     m_modeButton->setEnabled(enabled);
 }
 
-void SchedulerWindowController::bindScheduler(const std::shared_ptr<Scheduler>& scheduler)
+void SchedulerWindowController::setScheduler(const std::shared_ptr<Scheduler>& scheduler)
 {
     m_viewController->setScheduler(scheduler);
 }
@@ -218,9 +219,9 @@ bool SchedulerWindowController::isWindowVisible() const
     return m_window->isVisible();
 }
 
-void SchedulerWindowController::setWindowWillClose(std::function<void()> handler)
+void SchedulerWindowController::setWindowDidClose(std::function<void()> handler)
 {
-    m_windowWillClose = std::move(handler);
+    m_windowDidClose = std::move(handler);
 }
 
 QPoint SchedulerWindowController::cascadePoint()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/SchedulerWindow.h"
 #include "persistence/TimerMode.h"
 
 #include <QObject>
@@ -13,17 +12,19 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QToolButton;
+class Scheduler;
 class SchedulerViewController;
+class TimerWindows;
 
 // The window of one timer: the timer view as content, the mode button at the top right corner (window
 // managers draw the title bar, so it sits in the window's own menu bar) and the main menu with the
-// new-timer commands.
-class SchedulerWindowController : public QObject, public SchedulerWindow
+// commands of `windows`, which made it.
+class SchedulerWindowController : public QObject
 {
     Q_OBJECT
 
 public:
-    SchedulerWindowController();
+    explicit SchedulerWindowController(TimerWindows& windows);
     ~SchedulerWindowController() override;
 
     QMainWindow* window() const { return m_window.get(); }
@@ -37,12 +38,14 @@ public:
     void modeSelected(QAction* item);
     void setModeButtonEnabled(bool enabled);
 
-    void bindScheduler(const std::shared_ptr<Scheduler>& scheduler) override;
-    void showWindow() override;
-    void setModeImage(TimerMode mode) override;
-    bool hasWindow() const override { return true; }
-    bool isWindowVisible() const override;
-    void setWindowWillClose(std::function<void()> handler) override;
+    // The view holds the timer and becomes its delegate.
+    void setScheduler(const std::shared_ptr<Scheduler>& scheduler);
+    void showWindow();
+    // Shows the mode's image on the mode button.
+    void setModeImage(TimerMode mode);
+    bool isWindowVisible() const;
+    // Called when the user has closed the window.
+    void setWindowDidClose(std::function<void()> handler);
 
     // Where the next window opens: each one a little below and to the right of the previous one.
     static QPoint cascadePoint();
@@ -53,11 +56,12 @@ private:
     void buildMainMenu();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    TimerWindows& m_windows;
     std::unique_ptr<QMainWindow> m_window;
     SchedulerViewController* m_viewController;
     QToolButton* m_modeButton;
     QWidget* m_modeButtonPlace;
     QMenu* m_modeMenu;
-    std::function<void()> m_windowWillClose;
+    std::function<void()> m_windowDidClose;
     bool m_placed = false;
 };

@@ -3,10 +3,13 @@
 #include "persistence/ActionsList.h"
 #include "platform/Storyboard.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QMenu;
 class QWidget;
+class SegmentedControl;
 
 // Told the script that the user picked in the script manager: always a Script(id).
 class ScriptActionDelegate
@@ -34,12 +37,25 @@ public:
     static std::unique_ptr<ScriptManagerPopover> open(ScriptActionDelegate* delegate, QWidget* anchor);
 };
 
-// The action selector's four segments: 0 ShutDown, 1 Restart, 2 Sleep, 3 LogOut (which also carries
-// the custom menu of scripts).
+// The action selectors' segments (the timer view's and the preset pane's), from the table of action
+// kinds: each built-in kind at its segment, and the last segment also carries the menu of scripts.
 namespace ActionSegments {
 
+int segmentCount();
 std::optional<ActionsList> actionOfSegment(int segment);
-// -1 for a script.
+// -1 for a script, or a kind without a segment of its own.
 int segmentOfAction(const ActionsList& action);
+// Labels each segment with its kind's name or image, and disables the kinds the computer cannot do.
+void setUp(SegmentedControl& selector);
+// The image of the last segment while `action` is chosen: "more" for a script, a kind's own image for a
+// kind of the last segment's menu.
+QString lastSegmentImage(const std::optional<ActionsList>& action);
+// What screen readers say of the last segment while `action` is chosen: a script's or a menu kind's
+// name, else the name of the segment's own kind.
+QString lastSegmentName(const std::optional<ActionsList>& action);
+// While the last segment's menu is open: an item for each kind without a segment of its own that the
+// computer can do, at the top, tagged as generated, ticked when it is `current`.
+void addMenuKinds(QMenu* menu, const std::function<void(const ActionsList&)>& chosen,
+    const std::optional<ActionsList>& current);
 
 } // namespace ActionSegments

@@ -45,7 +45,8 @@ TEST_F(AppDelegateTest, LaterLaunchOpensOneStoppedTimerWindow)
     EXPECT_EQ(visibleTimerWindows(), 1);
 }
 
-// The restore question comes before any window of the launch.
+// The restore question comes before any window of the launch, once the launch has finished: not in a
+// modal loop inside it.
 TEST_F(AppDelegateTest, LaunchWithRecordsAsksFirst)
 {
     platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
@@ -55,8 +56,13 @@ TEST_F(AppDelegateTest, LaunchWithRecordsAsksFirst)
         windowsWhileAsked = visibleTimerWindows() + int(registry.schedulers().size());
         return AlertResponse { AlertResponse::firstButtonReturn + 1 };
     });
-    launch();
+    delegate.applicationWillFinishLaunching();
+    delegate.applicationDidFinishLaunching();
+    EXPECT_TRUE(platform.alerts->shown.empty());
+    EXPECT_TRUE(delegate.shouldKeepRunning()); // the offer is still to come
+    platform.runLoop->runDue();
     ASSERT_EQ(platform.alerts->shown.size(), 1u);
+    EXPECT_FALSE(delegate.offersRestore());
     EXPECT_EQ(platform.alerts->shown[0].messageText, QStringLiteral("Restore timers"));
     EXPECT_EQ(windowsWhileAsked, 0);
     EXPECT_EQ(registry.runningSchedulers().size(), 1u);
@@ -101,9 +107,15 @@ TEST_F(AppDelegateTest, ReopenShowsTheRunningTimersOnlyWhenNoWindowIsVisible)
 
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
+    // A window that is none of Quillet's own (a tray icon's, a notice) does not count.
+    QWidget notice;
+    notice.show();
     platform.applicationInstance->request({});
     ASSERT_TRUE(delegate.restoreWindowController()->window()->isVisible());
     EXPECT_EQ(delegate.restoreWindowController()->viewController()->timerTable()->rowCount(), 1);
+    EXPECT_TRUE(delegate.anyWindowVisible());
+    delegate.restoreWindowController()->window()->hide();
+    EXPECT_FALSE(delegate.anyWindowVisible());
 }
 
 TEST_F(AppDelegateTest, QuitWithRunningTimersAsksFirst)
@@ -111,8 +123,7 @@ TEST_F(AppDelegateTest, QuitWithRunningTimersAsksFirst)
     platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
     launch();
     for (int i = 0; i < 2; ++i)
-        registry.createScheduler(TimerMode::Relative, platform.now(), platform.now().addSecs(600),
-            ActionsList::Sleep(), false, true, std::nullopt);
+        startTimer(registry, countdownSpec(TimerMode::Relative, 600));
     platform.alerts->respond(AlertResponse { AlertResponse::firstButtonReturn + 1 }); // Cancel
     delegate.terminate();
     ASSERT_EQ(platform.alerts->shown.size(), 1u);
@@ -126,8 +137,7 @@ TEST_F(AppDelegateTest, QuitWithRunningTimersAsksFirst)
 TEST_F(AppDelegateTest, ProgramGoesOnWhileATimerRunsOrAWindowShows)
 {
     EXPECT_FALSE(delegate.shouldKeepRunning());
-    auto timer = registry.createScheduler(TimerMode::Relative, platform.now(), platform.now().addSecs(600),
-        ActionsList::Sleep(), false, true, std::nullopt);
+    auto timer = startTimer(registry, countdownSpec(TimerMode::Relative, 600));
     EXPECT_TRUE(delegate.shouldKeepRunning()); // no window: the timer alone keeps Quillet
     timer->stopWithUser(true);
     EXPECT_FALSE(delegate.shouldKeepRunning());
@@ -148,19 +158,13 @@ TEST_F(AppDelegateTest, AUrlOpensAScriptEditorAndTheMenusOpenTheScriptManager)
     EXPECT_EQ(document->windowController()->viewController()->scriptContent()->toPlainText(),
         QStringLiteral("log \"hi\""));
 
-    TimerUi::setScriptManagerHandler([this] { delegate.showScriptManager(); });
+    windows.setHandlers({ {}, {}, [this] { delegate.showScriptManager(); } });
     auto timer = registry.schedulers().begin()->second;
-    QMenu* timers = static_cast<SchedulerWindowController*>(timer->windowController())
-                        ->window()
-                        ->menuBar()
-                        ->actions()
-                        .first()
-                        ->menu();
+    QMenu* timers = windows.windowOf(timer->id())->window()->menuBar()->actions().first()->menu();
     for (QAction* item : timers->actions()) {
         if (item->text() == QStringLiteral("Script Manager…"))
             item->trigger();
     }
-    TimerUi::setScriptManagerHandler(nullptr);
     EXPECT_TRUE(delegate.managerWindow()->isVisible());
 }
 
@@ -186,7 +190,7 @@ TEST_F(AppDelegateTest, ANewTimerWindowAskedFromOutsideIsRefusedAt1000Timers)
 {
     launch();
     while (registry.schedulers().size() < TimerAutomationHandler::maximumTimers - 1)
-        registry.addTimerWithScheduler(Scheduler::make());
+        registry.createScheduler();
     const QString url = QStringLiteral("quillet:new-timer?mode=relative");
     EXPECT_EQ(platform.applicationInstance->request(url), std::nullopt);
     ASSERT_EQ(registry.schedulers().size(), 1000u);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestPlatform.h"
+#include "Timers.h"
 #include "app/AppDelegate.h"
 #include "app/AppUi.h"
 #include "app/IntroWindowController.h"
@@ -9,7 +10,8 @@
 #include "engine/SchedulerController.h"
 #include "persistence/RecordStore.h"
 #include "platform/DefaultsKeys.h"
-#include "timerui/TimerUi.h"
+#include "timerui/SchedulerWindowController.h"
+#include "timerui/TimerWindows.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -23,15 +25,16 @@ class AppTest : public testing::Test
 protected:
     AppTest()
     {
-        TimerUi::registerControllers(*platform.storyboard);
-        AppUi::registerControllers(*platform.storyboard);
+        AppUi::registerControllers(*platform.storyboard, windows);
         platform.defaults->set(DefaultsKeys::secondsBeforeNotification, 30);
     }
 
+    // The launch, and the restore offer that follows it from the event loop.
     void launch()
     {
         delegate.applicationWillFinishLaunching();
         delegate.applicationDidFinishLaunching();
+        platform.runLoop->runDue();
     }
 
     SchedulerCache addRecord(int mode, const QDateTime& executeAt, double length = 0,
@@ -62,8 +65,15 @@ protected:
         return visible;
     }
 
+    bool windowShown(const std::shared_ptr<Scheduler>& timer) const
+    {
+        SchedulerWindowController* window = windows.windowOf(timer->id());
+        return window && window->isWindowVisible();
+    }
+
     TestPlatform platform;
     SchedulerController registry;
-    StatusBarMenu statusBarMenu;
-    AppDelegate delegate { registry, statusBarMenu };
+    TimerWindows windows { registry };
+    StatusBarMenu statusBarMenu { windows };
+    AppDelegate delegate { registry, statusBarMenu, windows };
 };

@@ -15,11 +15,10 @@ class IntroWindowTest : public TimerWindowTest
 protected:
     IntroWindowTest()
     {
-        AppUi::registerControllers(*platform.storyboard);
+        AppUi::registerControllers(*platform.storyboard, windows);
         controller.reset(dynamic_cast<IntroWindowController*>(
             platform.storyboard->instantiateController(QStringLiteral("introWindowController")).release()));
     }
-    ~IntroWindowTest() override { TimerUi::setNewTimerCommandsEnabled(true); }
 
     IntroViewController* view() const { return controller->viewController(); }
     std::vector<double> opacities() const
@@ -37,7 +36,7 @@ TEST_F(IntroWindowTest, PictureHeadingGuideAndBeginFadeInOneAfterAnother)
     controller->showWindow();
     EXPECT_TRUE(controller->window()->isVisible());
     EXPECT_TRUE(controller->window()->windowTitle().isEmpty());
-    EXPECT_FALSE(TimerUi::newTimerCommandsEnabled());
+    EXPECT_FALSE(windows.newTimerCommandsEnabled());
 
     const std::pair<double, std::vector<double>> steps[] = {
         { 0.0, { 0, 0, 0, 0 } },
@@ -55,7 +54,7 @@ TEST_F(IntroWindowTest, PictureHeadingGuideAndBeginFadeInOneAfterAnother)
         for (size_t part = 0; part < expected.size(); ++part)
             EXPECT_NEAR(faded[part], expected[part], 0.05) << "part " << part << " after " << moment << " s";
     }
-    EXPECT_FALSE(TimerUi::newTimerCommandsEnabled());
+    EXPECT_FALSE(windows.newTimerCommandsEnabled());
 }
 
 TEST_F(IntroWindowTest, BeginDuringTheFadeInOpensTheFirstTimerWindow)
@@ -68,11 +67,13 @@ TEST_F(IntroWindowTest, BeginDuringTheFadeInOpensTheFirstTimerWindow)
     ASSERT_EQ(registry.schedulers().size(), 1u);
     const auto& timer = registry.schedulers().begin()->second;
     EXPECT_FALSE(timer->isRunning());
-    EXPECT_TRUE(timer->windowController()->isWindowVisible());
+    EXPECT_TRUE(windowShown(timer));
     EXPECT_TRUE(platform.defaults->get(DefaultsKeys::alreadyLaunched));
-    EXPECT_TRUE(TimerUi::newTimerCommandsEnabled());
+    EXPECT_TRUE(windows.newTimerCommandsEnabled());
 }
 
+// Closed by its window's button, the introduction gives the new-timer commands back: they are the only
+// way left to a timer window.
 TEST_F(IntroWindowTest, ClosingWithoutBeginLeavesTheFirstLaunchUnfinished)
 {
     controller->showWindow();
@@ -81,7 +82,7 @@ TEST_F(IntroWindowTest, ClosingWithoutBeginLeavesTheFirstLaunchUnfinished)
 
     EXPECT_TRUE(registry.schedulers().empty());
     EXPECT_FALSE(platform.defaults->contains(DefaultsKeys::alreadyLaunched));
-    EXPECT_FALSE(TimerUi::newTimerCommandsEnabled());
+    EXPECT_TRUE(windows.newTimerCommandsEnabled());
 }
 
 TEST_F(IntroWindowTest, TheGuideButtonOpensTheGuideInstalledInTheBundle)

@@ -71,7 +71,7 @@ TEST(Program, GoesOnFromTheIntroductionToTheFirstTimerWindow)
     Program program;
     bool alive = false;
     QTimer::singleShot(0, [&] {
-        AppDelegate::shared()->introductionWindowController()->viewController()->begin();
+        program.delegate().introductionWindowController()->viewController()->begin();
         platform.runLoop->runDue();
         QTimer::singleShot(0, [&] {
             alive = true;

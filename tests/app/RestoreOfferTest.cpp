@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 #include "Days.h"
+#include "StoreFault.h"
 #include "engine/Scheduler.h"
 #include "persistence/ScriptsModel.h"
 
@@ -67,23 +68,27 @@ INSTANTIATE_TEST_SUITE_P(Records, RestoredExecuteAt,
         CarryCase { "daily mon+wed, monday before its time", 4, 2 * 3600 - 12 * 3600 + 12 * 3600, 0, "2;4",
             on(7, 14) },
         CarryCase { "daily monday only, after its time", 4, -4 * 3600, 0, "2", on(14, 8) },
-        CarryCase { "daily with no day", 4, 600, 0, "", std::nullopt }));
+        CarryCase { "daily with no day", 4, 600, 0, "", std::nullopt },
+        // However long Quillet was closed, a Repeat goes on on its cadence.
+        CarryCase { "repeat 60 s, a month late", 3, -30 * 86400 - 30, 60, "", on(7, 12).addSecs(30) }));
 
 TEST_F(RestoreOfferTest, YesRestoresTheValidTimersAndDeletesEveryRecordOnce)
 {
     addRecord(1, platform.now().addSecs(-60)); // passed
-    addRecord(3, platform.now().addSecs(-1500), 600);
-    addRecord(4, on(7, 8), 0, QStringLiteral("2;4"), 3);
+    const SchedulerCache repeat = addRecord(3, platform.now().addSecs(-1500), 600);
+    const SchedulerCache dailyRecord = addRecord(4, on(7, 8), 0, QStringLiteral("2;4"), 3);
     addRecord(2, platform.now().addSecs(600), 0, {}, 9); // no such action
-    RestoreOffer::restore(allRecords(), registry);
+    RestoreOffer::restore(allRecords(), registry, windows);
 
     EXPECT_EQ(registry.runningSchedulers().size(), 2u);
     EXPECT_EQ(visibleTimerWindows(), 2);
-    // The restored timers wrote records of their own, under new ids; the old ones are gone.
+    // The restored timers keep their ids, and their records now hold the restored runs.
     const QList<SchedulerCache> records = allRecords();
     ASSERT_EQ(records.size(), 2);
     for (const SchedulerCache& record : records)
         EXPECT_EQ(registry.schedulers().count(record.id), 1u);
+    EXPECT_TRUE(registry.scheduler(repeat.id));
+    EXPECT_TRUE(registry.scheduler(dailyRecord.id));
 
     // The Daily timer keeps its own days: after Wednesday it runs on Monday, not on Thursday.
     std::shared_ptr<Scheduler> daily;
@@ -97,6 +102,27 @@ TEST_F(RestoreOfferTest, YesRestoresTheValidTimersAndDeletesEveryRecordOnce)
     EXPECT_EQ(daily->executeAt(), on(14, 8));
 }
 
+// A restored timer's record is replaced in one transaction: a failure (or a kill) halfway leaves the
+// old record alone, never a second one, so the next start restores each timer once.
+TEST_F(RestoreOfferTest, ARestoreThatFailsHalfwayLeavesOneRecordPerTimer)
+{
+    addRecord(1, platform.now().addSecs(600));
+    addRecord(3, platform.now().addSecs(-100), 300);
+    {
+        ScopedStoreFault fault(ScopedStoreFault::Kind::Delete);
+        RestoreOffer::restore(allRecords(), registry, windows);
+    }
+    EXPECT_EQ(registry.runningSchedulers().size(), 2u);
+    EXPECT_EQ(allRecords().size(), 2);
+
+    // The next start, after a kill.
+    SchedulerController next;
+    TimerWindows nextWindows(next);
+    RestoreOffer::restore(allRecords(), next, nextWindows);
+    EXPECT_EQ(next.runningSchedulers().size(), 2u);
+    EXPECT_EQ(allRecords().size(), 2);
+}
+
 TEST_F(RestoreOfferTest, ScriptTimerComesBackOnlyWithItsScript)
 {
     Scripts script;
@@ -104,7 +130,7 @@ TEST_F(RestoreOfferTest, ScriptTimerComesBackOnlyWithItsScript)
     ASSERT_TRUE(ScriptsModel::make()->add(script));
     addRecord(1, platform.now().addSecs(600), 0, {}, 4, script.id);
     addRecord(1, platform.now().addSecs(600), 0, {}, 4, QStringLiteral("gone"));
-    RestoreOffer::restore(allRecords(), registry);
+    RestoreOffer::restore(allRecords(), registry, windows);
     ASSERT_EQ(registry.runningSchedulers().size(), 1u);
     EXPECT_EQ(registry.runningSchedulers().begin()->second->actionType(), ActionsList::Script(script.id));
 }
@@ -118,7 +144,7 @@ TEST_F(RestoreOfferTest, NoAnswerIsYesAfterSixtySeconds)
         platform.advance(0.1);
         return AlertResponse {};
     });
-    RestoreOffer::offer(allRecords(), registry);
+    RestoreOffer::offer(allRecords(), registry, windows);
     const AlertContent& alert = platform.alerts->shown.at(0);
     EXPECT_EQ(alert.buttons, QStringList({ QStringLiteral("No"), QStringLiteral("Yes") }));
     EXPECT_EQ(alert.style, AlertContent::Style::Informational);
@@ -131,7 +157,7 @@ TEST_F(RestoreOfferTest, NoDeletesTheRecordsAndOpensANewTimerWindow)
     addRecord(1, platform.now().addSecs(600));
     addRecord(3, platform.now().addSecs(600), 600);
     platform.alerts->respond(AlertResponse { No });
-    RestoreOffer::offer(allRecords(), registry);
+    RestoreOffer::offer(allRecords(), registry, windows);
     EXPECT_THAT(allRecords(), IsEmpty());
     ASSERT_EQ(registry.schedulers().size(), 1u);
     EXPECT_FALSE(registry.schedulers().begin()->second->isRunning());
@@ -146,7 +172,7 @@ TEST_F(RestoreOfferTest, AnAnswerEndsTheAutomaticYes)
         platform.advance(10);
         return AlertResponse { No };
     });
-    RestoreOffer::offer(allRecords(), registry);
+    RestoreOffer::offer(allRecords(), registry, windows);
 
     platform.alerts->respond([&](const AlertContent&, Alert&) {
         platform.advance(50);

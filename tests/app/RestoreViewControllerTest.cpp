@@ -3,7 +3,6 @@
 #include "AppFixture.h"
 #include "app/RestoreTableCellView.h"
 #include "engine/Scheduler.h"
-#include "engine/SchedulerWindow.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -47,10 +46,8 @@ TEST_F(RunningTimersWindow, WithoutTimersShowsOneDisabledRow)
 TEST_F(RunningTimersWindow, ListsEveryTimerWithItsTimeLeftInATableFiveRowsHigh)
 {
     for (int i = 0; i < 6; ++i)
-        registry.createScheduler(TimerMode::Relative, platform.now(), platform.now().addSecs(3723 + i),
-            ActionsList::Sleep(), false, true, std::nullopt);
-    auto idle = registry.createScheduler(
-        TimerMode::Relative, platform.now(), std::nullopt, std::nullopt, false, false, std::nullopt);
+        startTimer(registry, countdownSpec(TimerMode::Relative, 3723 + i));
+    auto idle = registry.createScheduler(TimerMode::Relative);
 
     RestoreViewController* view = show();
     ASSERT_EQ(view->timerTable()->rowCount(), 7);
@@ -82,7 +79,7 @@ TEST_F(RunningTimersWindow, ListsEveryTimerWithItsTimeLeftInATableFiveRowsHigh)
             idleRow = row;
     }
     view->tableViewDoubleClicked(idleRow);
-    EXPECT_TRUE(idle->windowController()->isWindowVisible());
+    EXPECT_TRUE(windowShown(idle));
 
     // Hidden, it lets its timers go.
     delegate.restoreWindowController()->window()->hide();
@@ -90,12 +87,25 @@ TEST_F(RunningTimersWindow, ListsEveryTimerWithItsTimeLeftInATableFiveRowsHigh)
     EXPECT_EQ(view->timerTable()->rowCount(), 0);
 }
 
+// Shown, the list follows the registry: a timer started or closed meanwhile comes or goes.
+TEST_F(RunningTimersWindow, FollowsTheTimersWhileItShows)
+{
+    RestoreViewController* view = show();
+    auto timer = startTimer(registry, countdownSpec(TimerMode::Relative, 600));
+    ASSERT_EQ(view->timerTable()->rowCount(), 1);
+    ASSERT_NE(cell(view, 0), nullptr);
+    EXPECT_EQ(cell(view, 0)->timerLabel()->text(), QStringLiteral("Sleep"));
+    EXPECT_EQ(cell(view, 0)->remainingLabel()->text(), QStringLiteral("00:10:00"));
+    timer->stopWithUser(true);
+    EXPECT_EQ(cell(view, 0), nullptr); // "No running timers"
+}
+
 TEST_F(RunningTimersWindow, NewTimerOpensAnEmptyTimerWindow)
 {
     RestoreViewController* view = show();
     view->newTimer();
     ASSERT_EQ(registry.schedulers().size(), 1u);
-    EXPECT_TRUE(registry.schedulers().begin()->second->windowController()->isWindowVisible());
+    EXPECT_TRUE(windowShown(registry.schedulers().begin()->second));
 }
 
 } // namespace

@@ -22,8 +22,7 @@ QAction* itemTitled(const QMenu* menu, const QString& title)
 // Offscreen there is no status area: the system's own answer is no.
 TEST_F(StatusBarMenuTest, WithoutAStatusAreaAddingOnlyLogs)
 {
-    StatusBarMenu status;
-    EXPECT_EQ(StatusBarMenu::shared(), &status);
+    StatusBarMenu status(windows);
     status.addStatusBar();
     EXPECT_EQ(status.statusMenuItem(), nullptr);
     EXPECT_TRUE(status.findChildren<QSystemTrayIcon*>().isEmpty());
@@ -34,7 +33,7 @@ TEST_F(StatusBarMenuTest, WithoutAStatusAreaAddingOnlyLogs)
 
 TEST_F(StatusBarMenuTest, TheItemIsShownOnceAndComesBackWithTheSameMenu)
 {
-    StatusBarMenu status([] { return true; });
+    StatusBarMenu status(windows, [] { return true; });
     status.removeStatusBar();
     EXPECT_EQ(status.statusMenuItem(), nullptr);
 
@@ -58,7 +57,7 @@ TEST_F(StatusBarMenuTest, TheItemIsShownOnceAndComesBackWithTheSameMenu)
 
 TEST_F(StatusBarMenuTest, ALeftClickOpensTheMenu)
 {
-    StatusBarMenu status([] { return true; });
+    StatusBarMenu status(windows, [] { return true; });
     status.addStatusBar();
     Q_EMIT status.statusMenuItem()->activated(QSystemTrayIcon::Context);
     EXPECT_FALSE(status.statusMenu()->isVisible());
@@ -88,7 +87,7 @@ TEST_F(StatusBarMenuTest, TheImageHasALightGlyphAndADarkOutline)
 
 TEST_F(StatusBarMenuTest, TheNewTimerCommandsMakeTimersOfTheirModeAndFollowTheSwitch)
 {
-    StatusBarMenu status([] { return false; });
+    StatusBarMenu status(windows, [] { return false; });
     QAction* newTimer = itemTitled(status.statusMenu(), QStringLiteral("New Timer"));
     ASSERT_NE(newTimer, nullptr);
     ASSERT_NE(newTimer->menu(), nullptr);
@@ -107,16 +106,12 @@ TEST_F(StatusBarMenuTest, TheNewTimerCommandsMakeTimersOfTheirModeAndFollowTheSw
         for (const auto& [id, timer] : registry.schedulers()) {
             if (!before.count(id)) {
                 EXPECT_EQ(timer->mode(), mode) << title;
-                EXPECT_TRUE(timer->windowController()->isWindowVisible()) << title;
+                EXPECT_TRUE(windowShown(timer)) << title;
             }
         }
     }
 
-    struct Restore
-    {
-        ~Restore() { TimerUi::setNewTimerCommandsEnabled(true); }
-    } restore;
-    TimerUi::setNewTimerCommandsEnabled(false);
+    windows.setNewTimerCommandsEnabled(false);
     EXPECT_FALSE(newTimer->isEnabled());
     for (QAction* item : newTimer->menu()->actions()) {
         EXPECT_TRUE(item->isSeparator() || !item->isEnabled()) << item->text().toStdString();
@@ -126,7 +121,7 @@ TEST_F(StatusBarMenuTest, TheNewTimerCommandsMakeTimersOfTheirModeAndFollowTheSw
 
 TEST_F(StatusBarMenuTest, TheOtherItemsAskTheirOwner)
 {
-    StatusBarMenu status([] { return false; });
+    StatusBarMenu status(windows, [] { return false; });
     QSignalSpy runningTimers(&status, &StatusBarMenu::runningTimersRequested);
     QSignalSpy preferencesRequests(&status, &StatusBarMenu::preferencesRequested);
     QAction* preferences = itemTitled(status.statusMenu(), QStringLiteral("Preferences…"));
@@ -138,11 +133,7 @@ TEST_F(StatusBarMenuTest, TheOtherItemsAskTheirOwner)
 
     // Unconnected, Quit quits as every Quit of Quillet does; connected, its owner decides.
     int quits = 0;
-    TimerUi::setQuitHandler([&quits] { ++quits; });
-    struct Restore
-    {
-        ~Restore() { TimerUi::setQuitHandler({}); }
-    } restore;
+    windows.setHandlers({ [&quits] { ++quits; }, {}, {} });
     QAction* quit = itemTitled(status.statusMenu(), QStringLiteral("Quit Quillet"));
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->shortcut(), QKeySequence(QKeySequence::Quit));

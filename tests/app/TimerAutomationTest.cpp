@@ -215,7 +215,7 @@ TEST_F(TimerAutomationTest, StartsEachModeAsTheStartButtonDoes)
     EXPECT_EQ(cacheRecordCount(), int(std::size(cases)));
 
     // A window's timer is listed too, as idle.
-    const std::shared_ptr<Scheduler> window = registry.newTimer();
+    const std::shared_ptr<Scheduler> window = windows.newTimer();
     const auto listed = list();
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const AutomationTimer& t) {
         return t.id == window->id() && t.state == QStringLiteral("idle") && t.action.isEmpty();
@@ -333,27 +333,36 @@ TEST_F(TimerAutomationTest, ATimerStartedOverTheBusWarnsRunsOnceAndSaysSoInOrder
             QStringLiteral("TimerStopped ") + id + QStringLiteral(" false") }));
 }
 
-TEST_F(TimerAutomationTest, ARepeatGoesOnUnderANewIdAndAPostponeToo)
+// The id a script was given names its timer for the timer's whole life: through its runs and a
+// postponement, up to the stop.
+TEST_F(TimerAutomationTest, ARepeatKeepsItsIdThroughItsRunsAndAPostponementUntilItIsStopped)
 {
     ASSERT_TRUE(ready);
-    const QString first = start(QStringLiteral("Repeat"), QStringLiteral("Restart"), QStringLiteral("10m"));
+    const QString id = start(QStringLiteral("Repeat"), QStringLiteral("Restart"), QStringLiteral("10m"));
     platform.advance(600);
     ASSERT_EQ(registry.runningSchedulers().size(), 1u);
-    const QString second = registry.runningSchedulers().begin()->first;
+    EXPECT_EQ(registry.runningSchedulers().begin()->first, id);
 
-    const QDBusMessage postponed = call(QStringLiteral("Postpone"), { second, 120.0 });
-    const QString third = postponed.arguments().value(0).toString();
+    const QDBusMessage postponed = call(QStringLiteral("Postpone"), { id, 120.0 });
+    EXPECT_EQ(postponed.arguments().value(0).toString(), id);
     ASSERT_EQ(registry.runningSchedulers().size(), 1u);
-    EXPECT_EQ(registry.runningSchedulers().begin()->first, third);
-    EXPECT_EQ(*registry.runningSchedulers().begin()->second->executeAt(), platform.now().addSecs(720));
+    EXPECT_EQ(*registry.scheduler(id)->executeAt(), platform.now().addSecs(720));
     EXPECT_EQ(platform.powerActions->performed, std::vector<PowerAction> { PowerAction::Restart });
-    EXPECT_EQ(describe(signalsAfter(6)),
-        describe({ QStringLiteral("TimerStarted ") + first,
-            QStringLiteral("TimerExecuted ") + first + QStringLiteral(" Restart"),
-            QStringLiteral("TimerStopped ") + first + QStringLiteral(" false"),
-            QStringLiteral("TimerStarted ") + second,
-            QStringLiteral("TimerStopped ") + second + QStringLiteral(" false"),
-            QStringLiteral("TimerStarted ") + third }));
+
+    platform.advance(720 + 600);
+    EXPECT_EQ(platform.powerActions->performed.size(), 3u);
+    ASSERT_TRUE(registry.scheduler(id));
+    EXPECT_EQ(registry.scheduler(id)->run(), 4);
+    EXPECT_EQ(call(QStringLiteral("Stop"), { id }).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(registry.runningSchedulers().empty());
+    platform.advance(1800);
+    EXPECT_EQ(platform.powerActions->performed.size(), 3u);
+
+    const QString executed = QStringLiteral("TimerExecuted ") + id + QStringLiteral(" Restart");
+    const QString started = QStringLiteral("TimerStarted ") + id;
+    EXPECT_EQ(describe(signalsAfter(9)),
+        describe({ started, executed, started, started, executed, started, executed, started,
+            QStringLiteral("TimerStopped ") + id + QStringLiteral(" true") }));
 }
 
 TEST_F(TimerAutomationTest, StopsPostponesAndStartsPresets)
@@ -362,7 +371,7 @@ TEST_F(TimerAutomationTest, StopsPostponesAndStartsPresets)
     const QString a = start(QStringLiteral("Relative"), QStringLiteral("Sleep"), QStringLiteral("10m"));
     const QString b = start(QStringLiteral("Relative"), QStringLiteral("Sleep"), QStringLiteral("20m"));
     const QString c = start(QStringLiteral("Relative"), QStringLiteral("Sleep"), QStringLiteral("30m"));
-    const std::shared_ptr<Scheduler> window = registry.newTimer();
+    const std::shared_ptr<Scheduler> window = windows.newTimer();
 
     EXPECT_EQ(call(QStringLiteral("Stop"), { a }).type(), QDBusMessage::ReplyMessage);
     EXPECT_FALSE(registry.schedulers().contains(a));
@@ -472,7 +481,7 @@ TEST_F(TimerAutomationTest, AtMost1000TimersExistAndMoreAreRefusedClearly)
     ASSERT_TRUE(PrefabModels::make()->add(ActionsList::Sleep(), 300));
     const QString preset = PrefabModels::make()->getAll().first()->id;
     while (registry.schedulers().size() < TimerAutomationHandler::maximumTimers - 1)
-        registry.addTimerWithScheduler(Scheduler::make());
+        registry.createScheduler();
     const QString last = start(QStringLiteral("Relative"), QStringLiteral("Sleep"), QStringLiteral("10m"));
     ASSERT_EQ(registry.schedulers().size(), 1000u);
 

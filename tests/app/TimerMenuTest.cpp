@@ -43,12 +43,10 @@ protected:
 
     std::shared_ptr<Scheduler> running(ActionsList action, double seconds)
     {
-        const QDateTime now = platform.now();
-        return registry.createScheduler(TimerMode::Relative, now, now.addMSecs(qint64(seconds * 1000)),
-            action, false, true, std::nullopt);
+        return startTimer(registry, countdownSpec(TimerMode::Relative, seconds), action);
     }
 
-    StatusBarMenu status { [] { return false; } };
+    StatusBarMenu status { windows, [] { return false; } };
 };
 
 TEST_F(TimerMenuTest, WithoutTimersAndPresetsOnlyTheFixedItemsShow)
@@ -88,9 +86,8 @@ TEST_F(TimerMenuTest, ThePresetsSubmenuSaysWhenItIsEmptyAndShowsThePresetsAddedL
 
 TEST_F(TimerMenuTest, ANeverStartedTimerShowsAsNewTimerAndItsItemShowsItsWindow)
 {
-    auto timer = registry.createScheduler(
-        std::nullopt, platform.now(), std::nullopt, std::nullopt, false, false, std::nullopt);
-    ASSERT_FALSE(timer->windowController()->isWindowVisible());
+    auto timer = registry.createScheduler();
+    ASSERT_FALSE(windowShown(timer));
     open();
     const QStringList shown = titles();
     ASSERT_EQ(shown.indexOf("Timers") + 1, shown.indexOf("New Timer", 1));
@@ -98,7 +95,7 @@ TEST_F(TimerMenuTest, ANeverStartedTimerShowsAsNewTimerAndItsItemShowsItsWindow)
     EXPECT_EQ(timerItems().first()->text(), QStringLiteral("New Timer"));
 
     timerItems().first()->trigger();
-    EXPECT_TRUE(timer->windowController()->isWindowVisible());
+    EXPECT_TRUE(windowShown(timer));
 }
 
 // The item counts down from the execution date read at opening, every half second while the menu is
@@ -118,6 +115,19 @@ TEST_F(TimerMenuTest, ARunningTimerCountsDownTwiceASecondWhileTheMenuIsOpen)
     menu()->hide();
     platform.advance(10);
     EXPECT_EQ(item->text(), QStringLiteral("Sleep (01:02:01)"));
+}
+
+// While open, the menu shows the timers as they are: a Repeat's next run, a timer started meanwhile.
+TEST_F(TimerMenuTest, AnOpenMenuFollowsTheTimersAsTheyAreNow)
+{
+    startTimer(registry, countdownSpec(TimerMode::Repeat, 10), ActionsList::Sleep());
+    menu()->popup(QPoint(0, 0));
+    platform.advance(12);
+    ASSERT_EQ(timerItems().size(), 1);
+    EXPECT_EQ(timerItems().first()->text(), QStringLiteral("Sleep (00:00:08)"));
+    running(ActionsList::ShutDown(), 600);
+    EXPECT_EQ(timerItems().size(), 2);
+    menu()->hide();
 }
 
 TEST_F(TimerMenuTest, OpeningAgainGivesOneItemPerTimerAndPresetNewestFirst)
@@ -156,8 +166,7 @@ TEST_F(TimerMenuTest, APresetStartsItsTimerWithoutAWindow)
     const auto& timer = registry.runningSchedulers().begin()->second;
     EXPECT_EQ(timer->actionType(), ActionsList::Sleep());
     EXPECT_EQ(timer->executeAt(), platform.now().addSecs(300));
-    ASSERT_NE(timer->windowController(), nullptr);
-    EXPECT_FALSE(timer->windowController()->isWindowVisible());
+    EXPECT_EQ(windowOf(timer), nullptr); // none is made for it
 }
 
 TEST_F(TimerMenuTest, AStoreThatCannotBeOpenedLeavesThePresetsAsTheyWere)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestPlatform.h"
+#include "Timers.h"
 #include "engine/ExecutionDate.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerController.h"
@@ -12,8 +13,8 @@
 
 #include <memory>
 
-// Stands in for the timer view: records what the timer tells it. The engine re-arms its timers
-// itself, so a view has no part in when the next run comes.
+// Stands in for the timer view: records what the timer shows each time it tells of a change, as
+// "running 2 Sleep" (the run's number and action) or "stopped by user Sleep".
 class RecordingView final : public SchedulerStateDelegate
 {
 public:
@@ -24,18 +25,15 @@ public:
     }
     ~RecordingView() override { m_scheduler->setDelegate(nullptr); }
 
-    void timerDidStart() override { events << QStringLiteral("start"); }
-    void timerDidStopWithUser(bool user) override
+    void timerDidChange() override
     {
-        events << (user ? QStringLiteral("stop(user)") : QStringLiteral("stop"));
-    }
-    void timerDidChangeMode(TimerMode mode) override
-    {
-        events << QStringLiteral("mode ") + timerModeCaseName(mode);
-    }
-    void timerDidChangeAction(const ActionsList& action) override
-    {
-        events << QStringLiteral("action ") + action.caseName();
+        const QString action = m_scheduler->actionType() ? m_scheduler->actionType()->caseName() : QString();
+        if (m_scheduler->isRunning())
+            events << QStringLiteral("running %1 %2").arg(m_scheduler->run()).arg(action);
+        else
+            events << (m_scheduler->stoppedByUser() ? QStringLiteral("stopped by user ")
+                                                    : QStringLiteral("stopped "))
+                    + action;
     }
 
     QStringList events;
@@ -49,19 +47,12 @@ class EngineTest : public testing::Test
 protected:
     EngineTest() { platform.defaults->set(DefaultsKeys::secondsBeforeNotification, 30); }
 
-    // A started timer, as the start button makes one: picker value turned into dates, then schedule.
+    // A started timer, as the start button makes one: the picker's length as the spec, then start.
     std::shared_ptr<Scheduler> startCountdown(
         TimerMode mode, double length, ActionsList action = ActionsList::Sleep(), const QString& id = {})
     {
-        auto timer = registry.createScheduler(
-            mode, platform.now(), std::nullopt, action, false, false, std::nullopt);
-        if (!id.isEmpty()) {
-            registry.removeTimerWithId(timer->id());
-            timer->setId(id);
-        }
-        timer->setLength(length);
-        timer->setExecuteAt(ExecutionDate::countdown(length, platform.now()));
-        EXPECT_TRUE(timer->schedule().hasValue());
+        auto timer = registry.createScheduler(mode, action, id);
+        EXPECT_TRUE(timer->start(countdownSpec(mode, length)).hasValue());
         return timer;
     }
 

@@ -49,10 +49,10 @@ TEST_F(MissedRunTest, RepeatAndDailyGoOnWithTheirNextRun)
 {
     const QDateTime start = platform.now();
     auto repeat = startCountdown(TimerMode::Repeat, 600);
-    auto daily = registry.createScheduler(
-        TimerMode::Daily, start, start.addSecs(900), ActionsList::LogOut(), false, false, std::nullopt);
-    daily->setDays(onlyDays({ TimerDaily::monday, TimerDaily::wednesday }));
-    ASSERT_TRUE(daily->schedule());
+    auto daily = startTimer(registry,
+        clockSpec(TimerMode::Daily, start.addSecs(900).time(),
+            onlyDays({ TimerDaily::monday, TimerDaily::wednesday })),
+        ActionsList::LogOut());
 
     platform.advance(300);
     platform.runLoop->sleep(1800); // 25 minutes past the Repeat's run, 10 past the Daily's
@@ -84,7 +84,7 @@ TEST_F(MissedRunTest, RunThatCannotHappenIsReportedWithoutAWindow)
 // An idle Quillet does not wake: the check runs only while a timer runs.
 TEST_F(MissedRunTest, CheckRunsOnlyWhileATimerRuns)
 {
-    registry.newTimer();
+    registry.createScheduler();
     platform.advance(3600);
     EXPECT_EQ(platform.runLoop->firedCount(), 0);
 
@@ -102,12 +102,9 @@ TEST_F(MissedRunTest, CheckRunsOnlyWhileATimerRuns)
 // The warning before a run counts from the moment Start is pressed, not from when the timer was made.
 TEST_F(MissedRunTest, WarningDependsOnTheStartOfTheRunOnly)
 {
-    auto timer = registry.createScheduler(
-        TimerMode::Relative, platform.now(), std::nullopt, ActionsList::Sleep(), false, false, std::nullopt);
+    auto timer = registry.createScheduler(TimerMode::Relative, ActionsList::Sleep());
     platform.advance(3600);
-    timer->setLength(20);
-    timer->setExecuteAt(platform.now().addSecs(20));
-    ASSERT_TRUE(timer->schedule());
+    ASSERT_TRUE(timer->start(countdownSpec(TimerMode::Relative, 20)));
     EXPECT_EQ(timer->startedAt(), platform.now());
     platform.advance(20);
     EXPECT_THAT(platform.notifications->delivered, IsEmpty()); // a 30-second lead does not fit
@@ -140,9 +137,8 @@ TEST_P(RunAtAnyPhase, RunsOnceAndArmsTheRightNextRun)
     platform.runLoop->advanceTo(start.addSecs(1));
 
     const QDateTime time = start.addSecs(21);
-    auto timer = registry.createScheduler(mode, platform.now(), time, ActionsList::Sleep(), false, false,
-        isCountdownMode(mode) ? std::optional<double>(20) : std::nullopt);
-    ASSERT_TRUE(timer->schedule());
+    const TimerSpec spec = isCountdownMode(mode) ? countdownSpec(mode, 20) : clockSpec(mode, time.time());
+    auto timer = startTimer(registry, spec, ActionsList::Sleep(), time);
 
     platform.runLoop->advanceTo(start.addSecs(40));
     EXPECT_THAT(platform.powerActions->performed, ElementsAre(PowerAction::Sleep));

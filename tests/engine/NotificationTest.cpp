@@ -145,13 +145,10 @@ TEST_P(PostponeEveryMode, MovesTheRunByTenMinutesFromItsExecutionDate)
 {
     const TimerMode mode = GetParam().mode;
     const QTime time(12, 10);
-    auto timer = registry.createScheduler(
-        mode, platform.now(), std::nullopt, ActionsList::Sleep(), false, false, std::nullopt);
+    auto timer = registry.createScheduler(mode, ActionsList::Sleep());
     RecordingView view(timer);
-    timer->setClockTime(time);
-    timer->setLength(600);
-    timer->setExecuteAt(TestPlatform::defaultStart().addSecs(600));
-    ASSERT_TRUE(timer->schedule());
+    ASSERT_TRUE(timer->start(isCountdownMode(mode) ? countdownSpec(mode, 600) : clockSpec(mode, time)));
+    ASSERT_EQ(timer->executeAt(), TestPlatform::defaultStart().addSecs(600));
 
     platform.advance(580);
     platform.notifications->activate(platform.notifications->shown.begin()->first);

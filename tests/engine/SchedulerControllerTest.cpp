@@ -17,32 +17,31 @@ using SchedulerControllerTest = EngineTest;
 
 TEST_F(SchedulerControllerTest, CreateSchedulerSetsWhatIsGivenAndRegistersTheTimer)
 {
-    const QDateTime start = platform.now().addSecs(-5);
-    auto timer = registry.createScheduler(
-        TimerMode::Daily, start, platform.now().addSecs(60), ActionsList::LogOut(), false, false, 42.0);
+    auto timer = registry.createScheduler(TimerMode::Daily, ActionsList::LogOut());
     EXPECT_EQ(timer->mode(), TimerMode::Daily);
-    EXPECT_EQ(timer->startedAt(), start);
-    EXPECT_EQ(timer->executeAt(), platform.now().addSecs(60));
     EXPECT_EQ(timer->actionType(), ActionsList::LogOut());
-    EXPECT_EQ(timer->length(), 42.0);
+    EXPECT_FALSE(timer->executeAt());
     EXPECT_FALSE(timer->isRunning());
     EXPECT_EQ(registry.pausedSchedulers().count(timer->id()), 1u);
 
-    auto plain = registry.newTimer();
+    auto plain = registry.createScheduler();
     EXPECT_EQ(plain->mode(), TimerMode::Relative);
-    EXPECT_EQ(plain->startedAt(), platform.now());
-    EXPECT_EQ(registry.newRepeatableTimer()->mode(), TimerMode::Repeat);
-    EXPECT_EQ(registry.newAbsoluteTimer()->mode(), TimerMode::Absolute);
-    EXPECT_EQ(registry.newDailyTimer()->mode(), TimerMode::Daily);
-    EXPECT_EQ(registry.schedulers().size(), 5u);
+    EXPECT_NE(plain->id(), timer->id());
+    EXPECT_EQ(registry.schedulers().size(), 2u);
+
+    // A timer brought back keeps its id; a second one under that id is refused.
+    auto restored = registry.createScheduler(TimerMode::Repeat, ActionsList::Sleep(), QStringLiteral("A1"));
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->id(), QStringLiteral("A1"));
+    EXPECT_EQ(registry.createScheduler(std::nullopt, std::nullopt, QStringLiteral("A1")), nullptr);
+    EXPECT_EQ(registry.schedulers().size(), 3u);
 }
 
 // The check falls once a second and runs what is due within the next second: up to a second early.
 TEST_F(SchedulerControllerTest, DueTimerRunsAtTheFirstCheckWithinOneSecondOfItsTime)
 {
     const QDate today = TestPlatform::defaultStart().date();
-    auto timer = registry.createScheduler(std::nullopt, platform.now(),
-        QDateTime(today, QTime(12, 9, 59, 250)), ActionsList::ShutDown(), false, true, std::nullopt);
+    auto timer = startTimer(registry, countdownSpec(TimerMode::Relative, 599.25), ActionsList::ShutDown());
     platform.runLoop->advanceTo(QDateTime(today, QTime(12, 9, 58)));
     EXPECT_TRUE(platform.powerActions->performed.empty());
     platform.advance(1.0);
@@ -61,7 +60,7 @@ TEST_F(SchedulerControllerTest, TwoTimersDueInOneSecondRunInOnePass)
         platform.powerActions->performed, UnorderedElementsAre(PowerAction::Sleep, PowerAction::LogOut));
 }
 
-TEST_F(SchedulerControllerTest, RepeatTimerIsReArmedUnderANewId)
+TEST_F(SchedulerControllerTest, RepeatTimerIsReArmedUnderItsIdAsItsNextRun)
 {
     auto timer = startCountdown(TimerMode::Repeat, 10);
     RecordingView view(timer);
@@ -70,7 +69,10 @@ TEST_F(SchedulerControllerTest, RepeatTimerIsReArmedUnderANewId)
     platform.advance(10);
     EXPECT_EQ(platform.powerActions->performed.size(), 1u);
     EXPECT_TRUE(timer->isRunning());
-    EXPECT_NE(timer->id(), firstId);
+    EXPECT_EQ(timer->id(), firstId);
+    EXPECT_EQ(timer->run(), 2);
+    // Told once, running: never stopped on the way.
+    EXPECT_THAT(view.events, ElementsAre(QStringLiteral("running 2 Sleep")));
     EXPECT_EQ(timer->executeAt(), platform.now().addSecs(10));
     const QList<SchedulerCache> records = cacheRecords();
     ASSERT_EQ(records.size(), 1);
@@ -80,6 +82,9 @@ TEST_F(SchedulerControllerTest, RepeatTimerIsReArmedUnderANewId)
 
     platform.advance(10);
     EXPECT_EQ(platform.powerActions->performed.size(), 2u);
+    // Its runs hold the one assertion it took at its start, not one more each.
+    platform.advance(60);
+    EXPECT_EQ(platform.powerAssertions->heldCount(PowerAssertionType::PreventUserIdleSystemSleep), 1);
 }
 
 // A pass runs the timers that were due when it began: a run re-armed within the same second waits for
@@ -101,14 +106,8 @@ TEST_F(SchedulerControllerTest, DailyTimerIsReArmedForTheNextSelectedDay)
     const QTime eight(8, 0);
     const QDate tuesday = TestPlatform::defaultStart().date().addDays(1);
     platform.runLoop->advanceTo(QDateTime(tuesday, QTime(7, 59)));
-    auto timer = registry.createScheduler(
-        TimerMode::Daily, platform.now(), std::nullopt, ActionsList::Sleep(), false, false, std::nullopt);
-    RecordingView view(timer);
-    timer->setClockTime(eight);
-    const TimerDays days = onlyDays({ TimerDaily::tuesday, TimerDaily::thursday });
-    timer->setDays(days);
-    timer->setExecuteAt(ExecutionDate::daily(days, eight, platform.now()));
-    ASSERT_TRUE(timer->schedule());
+    auto timer = startTimer(registry,
+        clockSpec(TimerMode::Daily, eight, onlyDays({ TimerDaily::tuesday, TimerDaily::thursday })));
     EXPECT_EQ(timer->executeAt(), QDateTime(tuesday, eight));
 
     platform.advance(60);
@@ -181,13 +180,21 @@ TEST_F(SchedulerControllerTest, PresetStartsAtOnceWithoutItsWindow)
     EXPECT_EQ(timer->length(), 1800);
     EXPECT_EQ(timer->executeAt(), platform.now().addSecs(1800));
 
-    preset.action = 7; // no action kind: the timer cannot start
+    preset.action = 7; // no action kind: the timer cannot start, and is not left behind
     EXPECT_FALSE(registry.startPrefabTimer(preset)->isRunning());
+    EXPECT_EQ(registry.schedulers().size(), 1u);
+
+    // In a clock-time mode the preset's picked time is a clock time, as in a timer window.
+    preset.action = 2;
+    preset.mode = 2;
+    preset.length = 13 * 3600;
+    EXPECT_EQ(registry.startPrefabTimer(preset)->executeAt(),
+        QDateTime(TestPlatform::defaultStart().date(), QTime(13, 0)));
 }
 
 TEST_F(SchedulerControllerTest, ClosingTheWindowRemovesOnlyATimerThatIsNotRunning)
 {
-    auto idle = registry.newTimer();
+    auto idle = registry.createScheduler();
     auto running = startCountdown(TimerMode::Relative, 600);
     registry.windowWillClose(idle);
     registry.windowWillClose(running);
@@ -199,7 +206,7 @@ TEST_F(SchedulerControllerTest, StopAllTimersStopsTheRunningOnesAsByTheUser)
 {
     auto a = startCountdown(TimerMode::Repeat, 600);
     auto b = startCountdown(TimerMode::Relative, 600);
-    auto idle = registry.newTimer();
+    auto idle = registry.createScheduler();
     registry.stopAllTimers();
     EXPECT_FALSE(a->isRunning());
     EXPECT_FALSE(b->isRunning());

@@ -1,6 +1,6 @@
+#include "Days.h"
 #include "EngineFixture.h"
 #include "StoreFault.h"
-#include "engine/SchedulerWindow.h"
 #include "engine/UserNotification.h"
 #include "persistence/DayList.h"
 
@@ -14,12 +14,9 @@ using SchedulerTest = EngineTest;
 
 TEST_F(SchedulerTest, ScheduleArmsWritesTheCacheRecordRegistersAndTakesTheAssertion)
 {
-    auto timer = registry.createScheduler(
-        TimerMode::Repeat, std::nullopt, std::nullopt, ActionsList::Restart(), false, false, std::nullopt);
+    auto timer = registry.createScheduler(TimerMode::Repeat, ActionsList::Restart());
     RecordingView view(timer);
-    timer->setLength(600);
-    timer->setExecuteAt(platform.now().addSecs(600));
-    ASSERT_TRUE(timer->schedule());
+    ASSERT_TRUE(timer->start(countdownSpec(TimerMode::Repeat, 600)));
 
     EXPECT_TRUE(timer->isRunning());
     EXPECT_EQ(timer->startedAt(), platform.now());
@@ -27,7 +24,7 @@ TEST_F(SchedulerTest, ScheduleArmsWritesTheCacheRecordRegistersAndTakesTheAssert
     EXPECT_EQ(timer->action()->action, ActionsList::Restart());
     EXPECT_EQ(registry.runningSchedulers().count(timer->id()), 1u);
     EXPECT_EQ(platform.powerAssertions->heldCount(PowerAssertionType::PreventUserIdleSystemSleep), 1);
-    EXPECT_THAT(view.events, ElementsAre(QStringLiteral("start")));
+    EXPECT_THAT(view.events, ElementsAre(QStringLiteral("running 1 Restart")));
 
     const QList<SchedulerCache> records = cacheRecords();
     ASSERT_EQ(records.size(), 1);
@@ -42,34 +39,32 @@ TEST_F(SchedulerTest, ScheduleArmsWritesTheCacheRecordRegistersAndTakesTheAssert
 
 TEST_F(SchedulerTest, FailuresLeaveWhatEarlierStepsSet)
 {
-    auto timer = registry.createScheduler(
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, false, false, std::nullopt);
-    auto noDate = timer->schedule();
+    auto timer = registry.createScheduler();
+    auto noDate = timer->start(TimerSpec {}); // a countdown without a length
     ASSERT_FALSE(noDate);
     EXPECT_EQ(noDate.error().kind, TimerError::Case::InvalidDate);
     EXPECT_EQ(noDate.error().localizedDescription(), QStringLiteral("Invalid Date: nil."));
     EXPECT_EQ(timer->startedAt(), platform.now());
 
-    timer->setExecuteAt(platform.now().addSecs(60));
-    auto noAction = timer->schedule();
+    auto noAction = timer->start(countdownSpec(TimerMode::Relative, 60));
     ASSERT_FALSE(noAction);
     EXPECT_EQ(noAction.error().kind, TimerError::Case::InvalidAction);
     EXPECT_EQ(noAction.error().localizedDescription(), QStringLiteral("Invalid Action: nil."));
     EXPECT_FALSE(timer->action());
 
     timer->setActionType(ActionsList::Sleep());
-    timer->setExecuteAt(platform.now().addSecs(-1));
-    auto past = timer->schedule();
+    auto past = timer->start(countdownSpec(TimerMode::Relative, -1));
     ASSERT_FALSE(past);
     EXPECT_EQ(past.error().kind, TimerError::Case::InvalidDate);
     EXPECT_FALSE(timer->isRunning());
     EXPECT_TRUE(cacheRecords().isEmpty());
     EXPECT_EQ(platform.powerAssertions->heldCount(), 0);
 
-    // Nor in Absolute mode: a clock time that has passed would act at once, without its warning.
-    timer->setMode(TimerMode::Absolute);
-    EXPECT_FALSE(timer->schedule());
+    // Nor a restored run whose time has passed: it would act at once, without its warning.
+    EXPECT_FALSE(timer->start(clockSpec(TimerMode::Absolute, QTime(11, 0)), platform.now().addSecs(-1)));
     EXPECT_FALSE(timer->isRunning());
+    // A Daily timer without a selected day has no date.
+    EXPECT_FALSE(timer->start(clockSpec(TimerMode::Daily, QTime(13, 0), TimerDays {})));
 }
 
 TEST_F(SchedulerTest, ZeroSecondCountdownIsAcceptedAndRunsAtTheNextCheck)
@@ -91,7 +86,7 @@ TEST_F(SchedulerTest, StopByTheUserEndsTheRunAndReleasesTheAssertionsAMinuteLate
     EXPECT_FALSE(timer->startedAt());
     EXPECT_TRUE(registry.schedulers().empty());
     EXPECT_TRUE(cacheRecords().isEmpty());
-    EXPECT_THAT(view.events, ElementsAre(QStringLiteral("stop(user)")));
+    EXPECT_THAT(view.events, ElementsAre(QStringLiteral("stopped by user Sleep")));
 
     platform.advance(59.9);
     EXPECT_EQ(platform.powerAssertions->heldCount(), 1);
@@ -102,21 +97,18 @@ TEST_F(SchedulerTest, StopByTheUserEndsTheRunAndReleasesTheAssertionsAMinuteLate
 TEST_F(SchedulerTest, CanStart)
 {
     auto timer = Scheduler::make();
-    EXPECT_FALSE(timer->canStart());
-    timer->setLength(10);
-    EXPECT_FALSE(timer->canStart()); // no action kind
+    EXPECT_FALSE(timer->canStart(countdownSpec(TimerMode::Relative, 10))); // no action kind
     timer->setActionType(ActionsList::Sleep());
-    EXPECT_TRUE(timer->canStart());
-    timer->setLength(std::nullopt);
-    timer->setExecuteAt(platform.now());
-    EXPECT_FALSE(timer->canStart()); // not in the future
-    timer->setExecuteAt(platform.now().addSecs(1));
-    EXPECT_TRUE(timer->canStart());
-    EXPECT_DOUBLE_EQ(timer->remaining(), 1.0);
+    EXPECT_TRUE(timer->canStart(countdownSpec(TimerMode::Relative, 10)));
+    EXPECT_FALSE(timer->canStart(countdownSpec(TimerMode::Repeat, 0))); // would act at once
+    EXPECT_TRUE(timer->canStart(clockSpec(TimerMode::Daily, QTime(11, 0))));
+    EXPECT_FALSE(timer->canStart(clockSpec(TimerMode::Daily, QTime(11, 0), TimerDays {})));
+    EXPECT_FALSE(timer->remaining());
+    ASSERT_TRUE(timer->start(countdownSpec(TimerMode::Relative, 1)));
+    EXPECT_DOUBLE_EQ(*timer->remaining(), 1.0);
 
-    auto absolute = Scheduler::make();
-    absolute->setMode(TimerMode::Absolute);
-    EXPECT_TRUE(absolute->canStart());
+    // Absolute starts without an action, and then fails with the timer's error.
+    EXPECT_TRUE(Scheduler::make()->canStart(clockSpec(TimerMode::Absolute, QTime(11, 0))));
 }
 
 TEST_F(SchedulerTest, ObservedPropertiesTellTheViewAndRescheduleARunningTimer)
@@ -129,36 +121,39 @@ TEST_F(SchedulerTest, ObservedPropertiesTellTheViewAndRescheduleARunningTimer)
     EXPECT_TRUE(timer->isRunning());
     EXPECT_EQ(timer->id(), id);
     EXPECT_EQ(timer->action()->action, ActionsList::Restart());
-    EXPECT_THAT(view.events,
-        ElementsAre(QStringLiteral("stop"), QStringLiteral("start"), QStringLiteral("action Restart")));
-
-    view.events.clear();
-    timer->setExecuteAt(platform.now().addSecs(1200));
+    EXPECT_EQ(timer->executeAt(), platform.now().addSecs(600));
+    // Told once, when the change is done: never a stop in the middle of it.
+    EXPECT_THAT(view.events, ElementsAre(QStringLiteral("running 1 Restart")));
     const QList<SchedulerCache> records = cacheRecords();
     ASSERT_EQ(records.size(), 1);
-    EXPECT_EQ(records[0].executeAt, platform.now().addSecs(1200));
+    EXPECT_EQ(records[0].name, QStringLiteral("Restart"));
 
     timer->stopWithUser(true);
     view.events.clear();
     timer->setActionType(ActionsList::Sleep());
     timer->setMode(TimerMode::Daily);
-    EXPECT_THAT(view.events, ElementsAre(QStringLiteral("action Sleep"), QStringLiteral("mode Daily")));
+    EXPECT_THAT(view.events,
+        ElementsAre(QStringLiteral("stopped by user Sleep"), QStringLiteral("stopped by user Sleep")));
     EXPECT_FALSE(timer->isRunning());
 }
 
 // Two records would restore the timer twice; two notifications would show one run twice.
-TEST_F(SchedulerTest, ChangingARunningRepeatTimerLeavesOneRecordAndOneNotification)
+TEST_F(SchedulerTest, ChangingARunningDailyTimerLeavesOneRecordAndOneNotification)
 {
-    auto timer = startCountdown(TimerMode::Repeat, 600);
-    RecordingView view(timer);
-    timer->setExecuteAt(platform.now().addSecs(900));
+    auto timer = startTimer(registry, clockSpec(TimerMode::Daily, QTime(12, 15)));
+    timer->setActionType(ActionsList::Restart());
+    timer->setDays(onlyDays({ TimerDaily::monday }));
 
     const QList<SchedulerCache> records = cacheRecords();
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(records[0].id, timer->id());
+    EXPECT_EQ(records[0].days, QStringLiteral("2"));
     platform.advance(880); // past the notification's moment, before the run
     EXPECT_EQ(shownNotifications(), 1);
     EXPECT_EQ(registry.schedulers().size(), 1u);
+    // Other days move the run to the next of them.
+    timer->setDays(onlyDays({ TimerDaily::tuesday }));
+    EXPECT_EQ(timer->executeAt(), QDateTime(platform.now().date().addDays(1), QTime(12, 15)));
 }
 
 TEST_F(SchedulerTest, StoreFailuresAreReportedAndTheTimerRunsAllTheSame)
@@ -180,47 +175,27 @@ TEST_F(SchedulerTest, StoreFailuresAreReportedAndTheTimerRunsAllTheSame)
     }
 }
 
-// Records what the timer asks of its window.
-class RecordingWindow final : public SchedulerWindow
+// Each run replaces the timer's record. Done in two transactions, a failure (or a kill) between them
+// would leave no record (the timer lost at the next start) or two (restored, and run, twice).
+TEST_F(SchedulerTest, EachRunReplacesTheRecordInOneTransaction)
 {
-public:
-    explicit RecordingWindow(QStringList& calls)
-        : m_calls(calls)
-    { }
-    void bindScheduler(const std::shared_ptr<Scheduler>&) override { m_calls << QStringLiteral("bind"); }
-    void showWindow() override { m_calls << QStringLiteral("show"); }
-    void setModeImage(TimerMode mode) override
-    {
-        m_calls << QStringLiteral("image ") + timerModeCaseName(mode);
+    for (ScopedStoreFault::Kind failing : { ScopedStoreFault::Kind::Add, ScopedStoreFault::Kind::Delete }) {
+        auto timer = startCountdown(TimerMode::Repeat, 10);
+        const QList<SchedulerCache> before = cacheRecords();
+        ASSERT_EQ(before.size(), 1);
+        {
+            ScopedStoreFault fault(failing);
+            platform.advance(10); // the run, and the next one armed
+            ASSERT_EQ(timer->run(), 2);
+            timer->postpone(60);
+        }
+        const QList<SchedulerCache> after = cacheRecords();
+        ASSERT_EQ(after.size(), 1);
+        EXPECT_EQ(after[0].id, timer->id());
+        EXPECT_EQ(after[0].executeAt, before[0].executeAt); // the last one written
+        timer->stopWithUser(true);
+        EXPECT_TRUE(cacheRecords().isEmpty());
     }
-    bool hasWindow() const override { return true; }
-    bool isWindowVisible() const override { return false; }
-    void setWindowWillClose(std::function<void()>) override { }
-
-private:
-    QStringList& m_calls;
-};
-
-TEST_F(SchedulerTest, WindowComesFromTheStoryboardOnceOnFirstUse)
-{
-    auto windowless = Scheduler::make();
-    EXPECT_EQ(windowless->windowController(), nullptr); // nothing registered yet
-    windowless->showWindow(); // and nothing to show
-
-    QStringList calls;
-    int made = 0;
-    platform.storyboard->registerController(SchedulerWindow::storyboardIdentifier, [&] {
-        ++made;
-        return std::make_unique<RecordingWindow>(calls);
-    });
-    auto timer = Scheduler::make();
-    timer->setMode(TimerMode::Daily);
-    SchedulerWindow* window = timer->windowController();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(timer->windowController(), window);
-    timer->showWindow();
-    EXPECT_EQ(made, 1);
-    EXPECT_THAT(calls, ElementsAre(QStringLiteral("image Daily"), QStringLiteral("show")));
 }
 
 } // namespace

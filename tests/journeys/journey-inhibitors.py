@@ -27,4 +27,4 @@ def journey():
         wait_for(lambda: not s.open_inhibitors(), 75, "every inhibitor to be let go after the stop")
 
 
-run(journey, known_defect="inhibitors pile up over a Repeat timer's re-arms", fails_with="the timer holds")
+run(journey)

@@ -31,7 +31,8 @@ def journey():
 
         choose_menu_item(s, repeat.window, "Timer", "New Daily Timer")
         daily = TimerWindow.wait(s, exclude=[relative.window, repeat.window])
-        at = datetime.datetime.now() + datetime.timedelta(seconds=14)
+        # The picker takes whole seconds: the clock time typed is the run's time.
+        at = (datetime.datetime.now() + datetime.timedelta(seconds=14)).replace(microsecond=0)
         daily.set_time(at.hour, at.minute, at.second)
         daily.choose_action("Log Out")
         daily.start()

@@ -30,5 +30,4 @@ def journey():
         check(len(s.calls("Suspend")) == stopped, "the Repeat timer ran again after Stop")
 
 
-run(journey, known_defect="a Repeat timer cannot be stopped from its window after its first run",
-    fails_with="after the first run")
+run(journey)

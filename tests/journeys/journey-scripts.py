@@ -3,10 +3,8 @@ pace over three lines, built, saved into the scripts folder through the save dia
 text with its line ends), ticked as a favourite, chosen in a timer's action menu, and run by a 3 s timer,
 which the file it writes shows."""
 import os
-import time
 
-from journey import (Session, TimerWindow, check, choose_menu_item, find_all, find_in, run, text_of,
-                     wait_for)
+from journey import Session, TimerWindow, check, choose_menu_item, find_all, run, text_of, wait_for
 
 CASES = [
     # (kind in the Language menu, file name typed, suffix added, lines typed)

@@ -25,9 +25,10 @@ def journey():
         check(not negative, f"the open menu counted below zero: {negative[:3]}")
         remaining = [int(m.group(3)) + 60 * int(m.group(2)) for m in
                      (re.search(r"\((\d\d):(\d\d):(\d\d)\)", label) for label in seen) if m]
-        check(remaining and max(remaining) <= 4, f"the menu showed {seen[:5]}…")
+        # A run comes up to a second before its time (the once-a-second check), and the next one is due
+        # on the cadence: up to 4 s and a second ahead.
+        check(remaining and max(remaining) <= 5, f"the menu showed {seen[:5]}…")
         check(items and item, "no items")
 
 
-run(journey, known_defect="the status menu reads each timer's date once when it opens, and counts below zero",
-    fails_with="counted below zero")
+run(journey)

@@ -17,7 +17,8 @@ class GeneralPaneTest : public TimerWindowTest
 protected:
     GeneralPaneTest()
         : pane(PreferencesGeneralViewController::StatusItem {
-            [this] { ++added; }, [this] { ++removed; }, [this] { return statusAreaAvailable; } })
+                   [this] { ++added; }, [this] { ++removed; }, [this] { return statusAreaAvailable; } },
+            &registry)
     {
         pane.viewWillAppear();
     }
@@ -172,7 +173,7 @@ TEST_F(GeneralPaneTest, DisplaySleepReachesEveryRunningTimerAndLeavesNoAssertion
 {
     const auto first = runningTimer();
     const auto second = runningTimer();
-    const auto idle = registry.newTimer(); // registered, not running
+    const auto idle = registry.createScheduler(); // registered, not running
     ASSERT_EQ(platform.powerAssertions->heldCount(PowerAssertionType::PreventUserIdleSystemSleep), 2);
 
     click(pane.preventDisplaySleep());

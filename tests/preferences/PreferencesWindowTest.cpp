@@ -49,11 +49,11 @@ TEST_F(PreferencesWindowTest, ThePaneButtonsAreLabelsCentredBetweenFlexibleSpace
 // One window, from the status menu and from a timer window's menu, as the program wires them.
 TEST_F(PreferencesWindowTest, BothMenusOpenTheOneWindowAndItsStatusBoxReachesTheStatusItem)
 {
-    StatusBarMenu status([] { return true; });
-    AppDelegate delegate(registry, status);
+    StatusBarMenu status(windows, [] { return true; });
+    AppDelegate delegate(registry, status, windows);
     QObject::connect(
         &status, &StatusBarMenu::preferencesRequested, &delegate, [&] { delegate.showPreferences(); });
-    TimerUi::setPreferencesHandler([&] { delegate.showPreferences(); });
+    windows.setHandlers({ {}, [&] { delegate.showPreferences(); }, {} });
 
     QAction* fromStatus = itemTitled(status.statusMenu()->actions(), QStringLiteral("Preferences…"));
     ASSERT_NE(fromStatus, nullptr);
@@ -77,7 +77,6 @@ TEST_F(PreferencesWindowTest, BothMenusOpenTheOneWindowAndItsStatusBoxReachesThe
     EXPECT_NE(status.statusMenuItem(), nullptr);
     box->click();
     EXPECT_EQ(status.statusMenuItem(), nullptr);
-    TimerUi::setPreferencesHandler(nullptr);
 }
 
 } // namespace

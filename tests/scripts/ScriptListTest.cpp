@@ -12,7 +12,7 @@
 #include "scripts/TimerTableCellView.h"
 #include "timerui/SchedulerViewController.h"
 #include "timerui/SchedulerWindowController.h"
-#include "timerui/TimerUi.h"
+#include "timerui/TimerWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -323,12 +323,10 @@ TEST_F(ScriptListTest, ADroppedFileIsOfferedForACopyIntoTheScriptsFolder)
 TEST_F(ScriptListTest, TheTimerViewsScriptManagerItemOpensThePopoverThatSetsTheTimersScript)
 {
     write(path("Backup.scpt"), "");
-    TimerUi::registerControllers(*platform.storyboard);
     SchedulerController registry;
-    auto timer = registry.createScheduler(
-        std::nullopt, platform.now(), std::nullopt, std::nullopt, true, false, std::nullopt);
-    SchedulerViewController* view
-        = static_cast<SchedulerWindowController*>(timer->windowController())->viewController();
+    TimerWindows windows(registry);
+    auto timer = windows.newTimer();
+    SchedulerViewController* view = windows.windowOf(timer->id())->viewController();
     ASSERT_TRUE(view->scriptManagerItem()->isEnabled());
     view->scriptManagerItem()->trigger();
     EXPECT_FALSE(view->scriptManagerItem()->isChecked());

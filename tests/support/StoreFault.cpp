@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -52,10 +53,15 @@ ScopedStoreFault::ScopedStoreFault(Kind kind, const QString& path)
         (void)RecordStore::open(); // the tables must exist to carry the triggers
         m_path = m_previous.path;
     }
-    execute(m_path, [](sqlite3* db) {
+    std::vector<const char*> changes { "INSERT", "UPDATE", "DELETE" };
+    if (m_kind == Kind::Add)
+        changes = { "INSERT" };
+    else if (m_kind == Kind::Delete)
+        changes = { "DELETE" };
+    execute(m_path, [&changes](sqlite3* db) {
         QStringList statements;
         for (const QString& table : column(db, "SELECT name FROM sqlite_master WHERE type = 'table'")) {
-            for (const char* change : { "INSERT", "UPDATE", "DELETE" }) {
+            for (const char* change : changes) {
                 statements << QStringLiteral("CREATE TRIGGER \"%1%2_%3\" BEFORE %3 ON \"%2\" "
                                              "BEGIN SELECT RAISE(ABORT, 'failure injected'); END")
                                   .arg(QLatin1String(triggerPrefix), table, QLatin1String(change));

@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Days, DailyTimerView,
         DailyCase { "friday only", { friday }, QTime(13, 0), 4 }),
     [](const testing::TestParamInfo<DailyCase>& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(TimerViewTest, RepeatTimerReArmsForTheSameLength)
+// After each run the window shows the running timer exactly as after Start, and Stop stops it.
+TEST_F(TimerViewTest, RepeatTimerReArmsForTheSameLengthAndStopStopsIt)
 {
     const Window window = open(TimerMode::Repeat);
     type(window.view->timePicker(), QTime(0, 10, 0));
@@ -125,16 +126,83 @@ TEST_F(TimerViewTest, RepeatTimerReArmsForTheSameLength)
     click(window.view->startButton());
     const QString firstId = window.timer->id();
 
-    platform.advance(600);
-    EXPECT_EQ(platform.powerActions->performed.size(), 1u);
-    EXPECT_TRUE(window.timer->isRunning());
-    EXPECT_NE(window.timer->id(), firstId);
-    EXPECT_EQ(window.timer->executeAt(), platform.now().addSecs(600));
-    EXPECT_EQ(window.view->startButton()->text(), QStringLiteral("Stop"));
+    for (int run = 1; run <= 2; ++run) {
+        platform.advance(600);
+        EXPECT_EQ(platform.powerActions->performed.size(), size_t(run));
+        EXPECT_TRUE(window.timer->isRunning());
+        EXPECT_EQ(window.timer->id(), firstId);
+        EXPECT_EQ(window.timer->executeAt(), platform.now().addSecs(600));
+        EXPECT_EQ(window.view->startButton()->text(), QStringLiteral("Stop"));
+        EXPECT_TRUE(window.view->startButton()->isEnabled());
+        EXPECT_FALSE(window.controller->modeButton()->isEnabled());
+        EXPECT_TRUE(window.view->refreshesCountdown());
+        EXPECT_TRUE(window.view->watchesForAMissedRun());
+    }
     platform.advance(60);
     EXPECT_EQ(picker(window), QStringLiteral("00:09:00"));
-    platform.advance(540);
+
+    click(window.view->startButton());
+    EXPECT_FALSE(window.timer->isRunning());
+    EXPECT_EQ(window.view->startButton()->text(), QStringLiteral("Start"));
+    EXPECT_TRUE(window.controller->modeButton()->isEnabled());
+    platform.advance(1800);
     EXPECT_EQ(platform.powerActions->performed.size(), 2u);
+}
+
+// A stopped window shows what Start would do, without writing it to the timer: the dates of an idle
+// timer never walk forward by themselves.
+TEST_F(TimerViewTest, AnIdleWindowsRefreshNeverChangesTheTimer)
+{
+    for (TimerMode mode : { TimerMode::Relative, TimerMode::Absolute }) {
+        const Window window = open(mode);
+        type(window.view->timePicker(), QTime(0, 5, 0));
+        chooseAction(window, 2);
+        const std::optional<QDateTime> before = window.timer->executeAt();
+        const TimerSpec spec = window.timer->spec();
+        platform.advance(10);
+        EXPECT_EQ(window.timer->executeAt(), before) << timerModeCaseName(mode).toStdString();
+        EXPECT_EQ(window.timer->spec(), spec) << timerModeCaseName(mode).toStdString();
+        EXPECT_NE(modeLabel(window), QStringLiteral("At 00:00:00"));
+    }
+    // Nor after a run: the last run's date stays as it was.
+    const Window ran = open();
+    type(ran.view->timePicker(), QTime(0, 0, 40));
+    chooseAction(ran, 2);
+    click(ran.view->startButton());
+    platform.advance(40);
+    ASSERT_FALSE(ran.timer->isRunning());
+    const std::optional<QDateTime> last = ran.timer->executeAt();
+    platform.advance(30);
+    EXPECT_EQ(ran.timer->executeAt(), last);
+}
+
+// A running timer's window closed and shown again (from a menu or the running-timers window) is a
+// window of its own, and watches its run as the first one did.
+TEST_F(TimerViewTest, AReopenedWindowOfARunningTimerHasItsFailsafe)
+{
+    const Window window = open(TimerMode::Relative);
+    type(window.view->timePicker(), QTime(0, 0, 40));
+    window.view->didSelectScript(ActionsList::Script(QStringLiteral("gone")));
+    click(window.view->startButton());
+    window.controller->window()->close();
+    platform.runLoop->runDue();
+    EXPECT_EQ(windowOf(window.timer), nullptr);
+    ASSERT_TRUE(window.timer->isRunning());
+
+    SchedulerWindowController* reopened = windows.show(window.timer);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(windows.show(window.timer), reopened); // one window per timer
+    EXPECT_TRUE(reopened->isWindowVisible());
+    EXPECT_TRUE(reopened->viewController()->watchesForAMissedRun());
+    EXPECT_TRUE(reopened->viewController()->refreshesCountdown());
+    EXPECT_EQ(reopened->viewController()->startButton()->text(), QStringLiteral("Stop"));
+    // Its run cannot happen (the script is gone): the reopened window's failsafe says so, well before
+    // the execution check's minute.
+    platform.advance(55);
+    ASSERT_EQ(platform.notifications->delivered.size(), 2u); // its warning, then the failsafe's
+    EXPECT_EQ(platform.notifications->delivered[1].second.informativeText,
+        QStringLiteral("Action Script did not executed, sorry"));
+    EXPECT_FALSE(window.timer->isRunning());
 }
 
 TEST_F(TimerViewTest, DailyTimerReArmsForTheNextSelectedDay)
@@ -248,7 +316,7 @@ TEST_F(TimerViewTest, FailsafeReportsAMissedRunAndStopsTheTimer)
         QStringLiteral("Action Script did not executed, sorry"));
     EXPECT_EQ(platform.notifications->delivered[0].second.actionButtonTitle, QString());
     EXPECT_TRUE(window.timer->isRunning());
-    EXPECT_NE(window.timer->id(), firstId);
+    EXPECT_EQ(window.timer->id(), firstId);
     EXPECT_EQ(window.timer->executeAt(), TestPlatform::defaultStart().addSecs(40));
 }
 

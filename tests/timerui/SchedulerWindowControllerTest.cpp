@@ -22,7 +22,8 @@ TEST_F(TimerWindowControllerTest, ChoosingDailyInTheModeMenuSwitchesTheTimerAndI
     for (QAction* item : menu->actions())
         EXPECT_EQ(item->isChecked(), item == daily) << item->text().toStdString();
     EXPECT_TRUE(window.view->modeLabel()->isEnabled());
-    EXPECT_EQ(window.view->modeLabel()->text(), QStringLiteral("In 00:00:00"));
+    // The picker back at 00:00:00, read as a clock time: tomorrow at midnight.
+    EXPECT_EQ(window.view->modeLabel()->text(), QStringLiteral("In 12:00:00"));
 }
 
 // The item of a mode given at creation is marked when the menu opens; one marked earlier stays marked
@@ -51,20 +52,23 @@ TEST_F(TimerWindowControllerTest, NewWindowsCascade)
 
 TEST_F(TimerWindowControllerTest, ClosingTheWindowOfAStoppedTimerForgetsIt)
 {
-    const Window idle = open();
+    Window idle = open();
     const Window running = open();
     type(running.view->timePicker(), QTime(0, 10, 0));
     chooseAction(running, 2);
     click(running.view->startButton());
 
+    std::weak_ptr<Scheduler> forgotten = idle.timer;
     idle.controller->window()->close();
     running.controller->window()->close();
     EXPECT_EQ(registry.schedulers().count(idle.timer->id()), 0u);
     EXPECT_EQ(registry.schedulers().count(running.timer->id()), 1u);
-    // Unreachable now, the stopped timer lets its window go; the running one keeps its own.
-    platform.runLoop->runDue();
-    EXPECT_EQ(idle.timer->windowController(), nullptr);
-    EXPECT_NE(running.timer->windowController(), nullptr);
+    // Closed windows go; nothing holds the stopped timer any more, and the running one runs on.
+    EXPECT_EQ(windowOf(idle.timer), nullptr);
+    EXPECT_EQ(windowOf(running.timer), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    idle.timer.reset();
+    EXPECT_TRUE(forgotten.expired());
 
     // The running timer goes on without its window and still runs.
     platform.advance(600);
@@ -128,15 +132,11 @@ TEST_F(TimerWindowControllerTest, MainMenuMakesNewTimersOfEachMode)
 // while it shows, and back on.
 TEST_F(TimerWindowControllerTest, NewTimerCommandsFollowTheSwitchInEveryWindow)
 {
-    struct Restore
-    {
-        ~Restore() { TimerUi::setNewTimerCommandsEnabled(true); }
-    } restore;
     auto newTimerItems = [](const Window& window) {
         return window.controller->window()->menuBar()->actions().first()->menu()->actions().mid(0, 4);
     };
     const Window before = open();
-    TimerUi::setNewTimerCommandsEnabled(false);
+    windows.setNewTimerCommandsEnabled(false);
     const Window during = open();
     for (const Window* window : { &before, &during }) {
         for (QAction* item : newTimerItems(*window))
@@ -145,7 +145,7 @@ TEST_F(TimerWindowControllerTest, NewTimerCommandsFollowTheSwitchInEveryWindow)
     newTimerItems(during).first()->trigger();
     EXPECT_EQ(registry.schedulers().size(), 2u);
 
-    TimerUi::setNewTimerCommandsEnabled(true);
+    windows.setNewTimerCommandsEnabled(true);
     for (const Window* window : { &before, &during }) {
         for (QAction* item : newTimerItems(*window))
             EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
@@ -155,11 +155,7 @@ TEST_F(TimerWindowControllerTest, NewTimerCommandsFollowTheSwitchInEveryWindow)
 TEST_F(TimerWindowControllerTest, QuitAsksTheHandlerWhenOneIsSet)
 {
     int asked = 0;
-    TimerUi::setQuitHandler([&asked] { ++asked; });
-    struct Restore
-    {
-        ~Restore() { TimerUi::setQuitHandler({}); }
-    } restore;
+    windows.setHandlers({ [&asked] { ++asked; }, {}, {} });
     const Window window = open();
     QMenu* timers = window.controller->window()->menuBar()->actions().first()->menu();
     QAction* quit = timers->actions().last();

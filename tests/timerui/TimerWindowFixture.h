@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestPlatform.h"
+#include "Timers.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerController.h"
 #include "platform/DefaultsKeys.h"
@@ -8,7 +9,7 @@
 #include "timerui/SchedulerViewController.h"
 #include "timerui/SchedulerWindowController.h"
 #include "timerui/SegmentedControl.h"
-#include "timerui/TimerUi.h"
+#include "timerui/TimerWindows.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>
@@ -21,11 +22,7 @@
 class TimerWindowTest : public testing::Test
 {
 protected:
-    TimerWindowTest()
-    {
-        TimerUi::registerControllers(*platform.storyboard);
-        platform.defaults->set(DefaultsKeys::secondsBeforeNotification, 30);
-    }
+    TimerWindowTest() { platform.defaults->set(DefaultsKeys::secondsBeforeNotification, 30); }
 
     struct Window
     {
@@ -36,10 +33,20 @@ protected:
 
     Window open(std::optional<TimerMode> mode = std::nullopt)
     {
-        auto timer = registry.createScheduler(
-            mode, platform.now(), std::nullopt, std::nullopt, true, false, std::nullopt);
-        auto* controller = static_cast<SchedulerWindowController*>(timer->windowController());
+        auto timer = windows.newTimer(mode);
+        SchedulerWindowController* controller = windows.windowOf(timer->id());
         return { timer, controller, controller->viewController() };
+    }
+
+    // The window of a timer that has one, or nothing.
+    SchedulerWindowController* windowOf(const std::shared_ptr<Scheduler>& timer) const
+    {
+        return windows.windowOf(timer->id());
+    }
+    bool windowShown(const std::shared_ptr<Scheduler>& timer) const
+    {
+        SchedulerWindowController* window = windowOf(timer);
+        return window && window->isWindowVisible();
     }
 
     // Types the time into the picker as the user would, section by section.
@@ -70,4 +77,5 @@ protected:
 
     TestPlatform platform;
     SchedulerController registry;
+    TimerWindows windows { registry };
 };

@@ -1,5 +1,6 @@
 #include "FakeServices.h"
 #include "TestPlatform.h"
+#include "Timers.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerController.h"
 #include "platform/DefaultsKeys.h"
@@ -41,10 +42,7 @@ TEST(HungDesktop, ATimerRunsAndStopsBeforeTheDesktopAnswersAndLeavesNothingHeld)
     fake.holdReplies(true);
 
     SchedulerController registry;
-    auto timer = registry.createScheduler(
-        TimerMode::Relative, std::nullopt, std::nullopt, ActionsList::Sleep(), false, false, 60.0);
-    timer->setExecuteAt(platform.now().addSecs(60));
-    ASSERT_TRUE(timer->schedule());
+    auto timer = startTimer(registry, countdownSpec(TimerMode::Relative, 60));
     EXPECT_TRUE(timer->isRunning());
     platform.advance(35); // past the warning
     ASSERT_TRUE(fake.waitForCalls(QStringLiteral("Notify")));

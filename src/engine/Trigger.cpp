@@ -1,0 +1,33 @@
+#include "engine/Trigger.h"
+
+#include "engine/ExecutionDate.h"
+#include "platform/DateComponentsFormatter.h"
+
+Trigger::~Trigger() = default;
+
+std::unique_ptr<Trigger> Trigger::forSpec(const TimerSpec& spec)
+{
+    return std::make_unique<ClockTrigger>(spec);
+}
+
+bool Trigger::isDue(std::optional<qint64> moment, qint64 horizon) const
+{
+    return moment && *moment < horizon;
+}
+
+QString Trigger::description(const std::optional<QDateTime>& moment, const QDateTime& now) const
+{
+    if (!moment)
+        return {};
+    return DateComponentsFormatter::durationText(double(now.msecsTo(*moment)) / 1000.0);
+}
+
+std::optional<QDateTime> ClockTrigger::firstMoment(const QDateTime& now) const
+{
+    return ExecutionDate::next(m_spec, now);
+}
+
+std::optional<QDateTime> ClockTrigger::nextMoment(const QDateTime& previous, const QDateTime& now) const
+{
+    return ExecutionDate::next(m_spec, now, previous);
+}
