@@ -92,6 +92,8 @@ void ScriptEditorViewController::showDocumentText()
 void ScriptEditorViewController::showNotice()
 {
     m_noticeLine->setText(m_document->notice());
+    // Its name says what it is; a screen reader reads what it says from the description.
+    m_noticeLine->setAccessibleDescription(m_document->notice());
     m_noticeLine->setVisible(!m_document->notice().isEmpty());
 }
 
@@ -172,6 +174,7 @@ void ScriptEditorViewController::viewDidAppear()
 void ScriptEditorViewController::showStatus(const QString& text, bool error)
 {
     m_statusLine->setText(text);
+    m_statusLine->setAccessibleDescription(text);
     QPalette palette = m_statusLine->palette();
     palette.setColor(
         QPalette::WindowText, error ? QColor(0xb0, 0x1a, 0x1a) : this->palette().color(QPalette::WindowText));

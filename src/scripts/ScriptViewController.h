@@ -1,18 +1,16 @@
 #pragma once
 
 #include "scripts/DropFileView.h"
+#include "scripts/TimerTableCellView.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
-class QAccessibleInterface;
-class QObject;
 class QPushButton;
 class QTableWidget;
 class ScriptActionDelegate;
-class TimerTableCellView;
 
 // A row of the script list: a script's record, or the example row shown when there is no script.
 struct ScriptRow
@@ -35,11 +33,6 @@ public:
 
     explicit ScriptViewController(Setting setting, QWidget* parent = nullptr);
 
-    // The list's rows are widgets, which a table's accessible view leaves out: this accessibility
-    // factory shows the list and each row as plain widgets, so that a screen reader reaches each row's
-    // name, favourite box and Edit button. Installed before the first list is made.
-    static QAccessibleInterface* accessibleRows(const QString& className, QObject* object);
-
     Setting setting() const { return m_setting; }
     void setDelegate(ScriptActionDelegate* delegate) { m_delegate = delegate; }
 
@@ -49,8 +42,8 @@ public:
     QPushButton* addScriptButton() const { return m_addScript; }
     QPushButton* selectScriptButton() const { return m_selectScript; }
     DropFileView* dropView() const { return m_dropView; }
-    // The cell of a script row; nothing for the example row.
-    TimerTableCellView* cellAt(int row) const;
+    // The items of a script row; nothing for the example row.
+    TimerTableCellView cellAt(int row) const;
 
     // Lists the script files of the folder, each with its record (made on first sight), sorted by
     // name; an alert when the folder or the store fails.
@@ -59,8 +52,8 @@ public:
 
     void scriptTableView();
     void selectScript();
-    void setFavorite(TimerTableCellView* cell);
-    void editDocument(TimerTableCellView* cell);
+    void setFavorite(const TimerTableCellView& cell);
+    void editDocument(const TimerTableCellView& cell);
     void newDocument();
     void fileDroppedWithUrl(const QString& path) override;
 
@@ -68,9 +61,13 @@ Q_SIGNALS:
     // The popover closes.
     void closeRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void reloadTable();
-    QWidget* makeCell(int row);
+    // A click or Enter on a row's Edit or on the example row; false when it does nothing there.
+    bool itemChosen(int row, int column);
 
     Setting m_setting;
     ScriptActionDelegate* m_delegate = nullptr;

@@ -9,18 +9,11 @@
 #include "scripts/ScriptEditorWindowController.h"
 #include "scripts/ScriptPopover.h"
 #include "scripts/ScriptUrl.h"
-#include "scripts/ScriptViewController.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 
 void ScriptsUi::registerControllers(Storyboard& storyboard)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&ScriptViewController::accessibleRows);
-        return true;
-    }();
-    Q_UNUSED(installed);
     storyboard.registerController(QLatin1String(ScriptEditorWindowController::storyboardIdentifier),
         [] { return std::make_unique<ScriptEditorWindowController>(); });
     storyboard.registerController(QLatin1String(ScriptManagerPopover::storyboardIdentifier),

@@ -7,7 +7,7 @@ class Storyboard;
 namespace ScriptsUi {
 
 // Registers the script editor under "scriptCreationWindowController" and the script manager's
-// popover under "scriptManagerPopOver", and lets screen readers into the script list's rows.
+// popover under "scriptManagerPopOver".
 void registerControllers(Storyboard& storyboard);
 
 // A quillet: URL opens a new untitled script, filled in from the URL when it holds a script, and
