@@ -210,10 +210,21 @@ TEST_F(ScriptListTest, EditOpensTheScriptsFileAndAMissingRecordOpensNothing)
         documents.documents().front()->windowController()->viewController()->scriptContent()->toPlainText(),
         QStringLiteral("log \"hi\""));
 
+    // Enter on Edit does what a click does, and elsewhere in the row nothing.
+    write(path("Later.bash"), "true\n");
+    manager.loadTableContent();
+    manager.tableView()->setCurrentItem(manager.cellAt(1).itemName);
+    QTest::keyClick(manager.tableView(), Qt::Key_Return);
+    EXPECT_EQ(documents.documents().size(), 1u);
+    manager.tableView()->setCurrentItem(manager.cellAt(1).itemEdit);
+    QTest::keyClick(manager.tableView(), Qt::Key_Return);
+    ASSERT_EQ(documents.documents().size(), 2u);
+    EXPECT_EQ(documents.documents().back()->filePath(), path("Later.bash"));
+
     TimerTableCellView missing = manager.cellAt(0);
     missing.itemId = QStringLiteral("NO-SUCH-ID");
     manager.editDocument(missing);
-    EXPECT_EQ(documents.documents().size(), 1u);
+    EXPECT_EQ(documents.documents().size(), 2u);
     EXPECT_TRUE(platform.log->out.last().contains(QStringLiteral("NO-SUCH-ID")));
 }
 
