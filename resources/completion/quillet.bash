@@ -9,7 +9,7 @@ _quillet()
         cword=$COMP_CWORD
     }
 
-    local actions="sleep shutdown restart logout run"
+    local actions="sleep shutdown restart logout hibernate hybrid-sleep lock run"
     local verbs="$actions list stop postpone preset --help --version --background"
     local scripts="${XDG_DATA_HOME:-$HOME/.local/share}/Application Scripts/com.Vendane.Quillet"
 
@@ -24,7 +24,7 @@ _quillet()
     }
 
     case ${words[1]} in
-    sleep | shutdown | restart | logout | run)
+    sleep | shutdown | restart | logout | hibernate | hybrid-sleep | lock | run)
         local first=2
         if [[ ${words[1]} == run ]]; then
             if ((cword == 2)); then

@@ -28,6 +28,21 @@
         <comment>Action description</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hibernate</source>
+        <comment>Action description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hybrid Sleep</source>
+        <comment>Action description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <comment>Action description</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Alerts</name>
@@ -146,33 +161,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: quillet [COMMAND]
-Without a command Quillet starts, or shows the running one.
-
-Timers (Quillet is started without a window when it does not run):
-  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
-  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
-  quillet ACTION every LENGTH         again and again, every LENGTH
-  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
-                                      weekend; every day when left out)
-  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
-
-  quillet list [--json]               the timers: id, action, mode, time left
-  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
-  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
-  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
-
-Options:
-  --background    starts Quillet without a window
-  -h, --help      shows this text
-  -v, --version   shows Quillet&apos;s version
-
-A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
-goes to standard error), 2 usage error.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Try &apos;quillet --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -262,6 +250,35 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>script %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillet [COMMAND]
+Without a command Quillet starts, or shows the running one.
+
+Timers (Quillet is started without a window when it does not run):
+  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
+  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
+  quillet ACTION every LENGTH         again and again, every LENGTH
+  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
+                                      weekend; every day when left out)
+  ACTION is sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock, or
+  run SCRIPT (a file of the scripts folder); hibernate and hybrid-sleep only where
+  the computer can
+
+  quillet list [--json]               the timers: id, action, mode, time left
+  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
+  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
+  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
+
+Options:
+  --background    starts Quillet without a window
+  -h, --help      shows this text
+  -v, --version   shows Quillet&apos;s version
+
+A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
+goes to standard error), 2 usage error.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -540,6 +557,18 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>go into hybrid sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1041,6 +1070,18 @@ goes to standard error), 2 usage error.
         <source>log you out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>hibernate the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put the computer into hybrid sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditorViewController</name>
@@ -1375,6 +1416,10 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you are not allowed to %1 on this computer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

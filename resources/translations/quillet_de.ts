@@ -28,6 +28,21 @@
         <comment>Action description</comment>
         <translation>Skript</translation>
     </message>
+    <message>
+        <source>Hibernate</source>
+        <comment>Action description</comment>
+        <translation>Tiefschlaf</translation>
+    </message>
+    <message>
+        <source>Hybrid Sleep</source>
+        <comment>Action description</comment>
+        <translation>Hybrider Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <comment>Action description</comment>
+        <translation>Bildschirm sperren</translation>
+    </message>
 </context>
 <context>
     <name>Alerts</name>
@@ -146,56 +161,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: quillet [COMMAND]
-Without a command Quillet starts, or shows the running one.
-
-Timers (Quillet is started without a window when it does not run):
-  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
-  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
-  quillet ACTION every LENGTH         again and again, every LENGTH
-  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
-                                      weekend; every day when left out)
-  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
-
-  quillet list [--json]               the timers: id, action, mode, time left
-  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
-  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
-  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
-
-Options:
-  --background    starts Quillet without a window
-  -h, --help      shows this text
-  -v, --version   shows Quillet&apos;s version
-
-A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
-goes to standard error), 2 usage error.
-</source>
-        <translation>Aufruf: quillet [BEFEHL]
-Ohne Befehl startet Quillet oder zeigt das laufende Quillet.
-
-Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
-  quillet AKTION in DAUER             einmal, nach DAUER (90, 45m, 1h30m, 01:30:00)
-  quillet AKTION at ZEIT              einmal, zur Uhrzeit ZEIT (23:00, 23:00:00)
-  quillet AKTION every DAUER          immer wieder, alle DAUER
-  quillet AKTION daily ZEIT [TAGE]    um ZEIT an TAGE (mon,tue, mon-fri, weekdays,
-                                      weekend; ohne Angabe jeden Tag)
-  AKTION ist sleep, shutdown, restart, logout oder run SKRIPT (eine Datei des Skriptordners)
-
-  quillet list [--json]               die Timer: Kennung, Aktion, Modus, Restzeit
-  quillet stop KENNUNG|all            stoppt einen laufenden Timer (KENNUNG oder ihr Anfang) oder alle
-  quillet postpone KENNUNG DAUER      verschiebt die Ausführung eines laufenden Timers um DAUER
-  quillet preset [NAME]               startet eine Vorlage nach Name oder Kennung; ohne NAME eine Liste
-
-Optionen:
-  --background    startet Quillet ohne Fenster
-  -h, --help      zeigt diesen Text
-  -v, --version   zeigt die Version von Quillet
-
-Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert: 0 erledigt,
-1 abgelehnt (der Grund geht an die Standardfehlerausgabe), 2 Aufruffehler.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;quillet --help&apos;.</source>
         <translation>Siehe „quillet --help“.</translation>
     </message>
@@ -286,6 +251,60 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>script %1</source>
         <translation>Skript %1</translation>
+    </message>
+    <message>
+        <source>Usage: quillet [COMMAND]
+Without a command Quillet starts, or shows the running one.
+
+Timers (Quillet is started without a window when it does not run):
+  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
+  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
+  quillet ACTION every LENGTH         again and again, every LENGTH
+  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
+                                      weekend; every day when left out)
+  ACTION is sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock, or
+  run SCRIPT (a file of the scripts folder); hibernate and hybrid-sleep only where
+  the computer can
+
+  quillet list [--json]               the timers: id, action, mode, time left
+  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
+  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
+  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
+
+Options:
+  --background    starts Quillet without a window
+  -h, --help      shows this text
+  -v, --version   shows Quillet&apos;s version
+
+A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
+goes to standard error), 2 usage error.
+</source>
+        <translation>Aufruf: quillet [BEFEHL]
+Ohne Befehl startet Quillet oder zeigt das laufende Quillet.
+
+Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
+  quillet AKTION in DAUER             einmal, nach DAUER (90, 45m, 1h30m, 01:30:00)
+  quillet AKTION at ZEIT              einmal, zur Uhrzeit ZEIT (23:00, 23:00:00)
+  quillet AKTION every DAUER          immer wieder, alle DAUER
+  quillet AKTION daily ZEIT [TAGE]    um ZEIT an TAGE (mon,tue, mon-fri, weekdays,
+                                      weekend; ohne Angabe jeden Tag)
+  AKTION ist sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock oder
+  run SKRIPT (eine Datei des Skriptordners); hibernate und hybrid-sleep nur, wo der
+  Computer es kann
+
+  quillet list [--json]               die Timer: Kennung, Aktion, Modus, Restzeit
+  quillet stop KENNUNG|all            stoppt einen laufenden Timer (KENNUNG oder ihr Anfang) oder alle
+  quillet postpone KENNUNG DAUER      verschiebt die Ausführung eines laufenden Timers um DAUER
+  quillet preset [NAME]               startet eine Vorlage nach Name oder Kennung; ohne NAME eine Liste
+
+Optionen:
+  --background    startet Quillet ohne Fenster
+  -h, --help      zeigt diesen Text
+  -v, --version   zeigt die Version von Quillet
+
+Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert: 0 erledigt,
+1 abgelehnt (der Grund geht an die Standardfehlerausgabe), 2 Aufruffehler.
+</translation>
     </message>
 </context>
 <context>
@@ -564,6 +583,18 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>log out</source>
         <translation>abmelden</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>in den Tiefschlaf wechseln</translation>
+    </message>
+    <message>
+        <source>go into hybrid sleep</source>
+        <translation>in den hybriden Ruhezustand wechseln</translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
+        <translation>den Bildschirm sperren</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1095,18 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>log you out</source>
         <translation>Sie abmelden</translation>
     </message>
+    <message>
+        <source>hibernate the computer</source>
+        <translation>den Computer in den Tiefschlaf versetzen</translation>
+    </message>
+    <message>
+        <source>put the computer into hybrid sleep</source>
+        <translation>den Computer in den hybriden Ruhezustand versetzen</translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
+        <translation>den Bildschirm sperren</translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditorViewController</name>
@@ -1399,6 +1442,10 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
         <translation>Quillet hat schon %1 Timer, so viele, wie es gleichzeitig führt; bitte zuerst welche stoppen</translation>
+    </message>
+    <message>
+        <source>you are not allowed to %1 on this computer</source>
+        <translation>Sie dürfen auf diesem Computer nicht %1</translation>
     </message>
 </context>
 <context>

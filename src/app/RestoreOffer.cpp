@@ -38,6 +38,12 @@ bool deleteRecord(const SchedulerCache& record)
 std::optional<ActionsList> restoredAction(const SchedulerCache& record)
 {
     std::optional<ActionsList> action = ActionsList::fromActionCode(record.action, record.idScript);
+    // Made by a later version of Quillet, perhaps: never run as something else.
+    if (!action)
+        Log::system(
+            QStringLiteral("Timer %1 has the action code %2, which this Quillet does not know: not restored")
+                .arg(record.id)
+                .arg(record.action));
     if (action && action->isScript()) {
         auto model = ScriptsModel::make();
         if (!model || !model->get(action->scriptId()))

@@ -7,6 +7,7 @@
 #include "persistence/ScriptsModel.h"
 #include "platform/Bundle.h"
 #include "platform/Platform.h"
+#include "platform/PowerActions.h"
 #include "platform/ScriptKind.h"
 #include "platform/TimerAutomationService.h"
 
@@ -74,11 +75,21 @@ Expected<ActionsList, AutomationError> scriptNamed(const QString& reference)
 Expected<ActionsList, AutomationError> actionNamed(const QString& name)
 {
     if (const ActionKind* kind = ActionKinds::withCaseName(name)) {
-        if (!ActionKinds::available(kind->action))
+        switch (Platform::powerActions().availability(kind->action)) {
+        case PowerActionAvailability::Available:
+        case PowerActionAvailability::NeedsAuthorisation:
+            return ActionsList::BuiltIn(kind->action);
+        case PowerActionAvailability::NotAllowed:
             return unexpected(error(AutomationError::Kind::InvalidAction,
-                QCoreApplication::translate("TimerAutomationHandler", "this computer cannot %1")
+                QCoreApplication::translate(
+                    "TimerAutomationHandler", "you are not allowed to %1 on this computer")
                     .arg(kind->words.translated())));
-        return ActionsList::BuiltIn(kind->action);
+        case PowerActionAvailability::NotSupported:
+            break;
+        }
+        return unexpected(error(AutomationError::Kind::InvalidAction,
+            QCoreApplication::translate("TimerAutomationHandler", "this computer cannot %1")
+                .arg(kind->words.translated())));
     }
     const QString scriptPrefix = QStringLiteral("Script:");
     if (name.startsWith(scriptPrefix, Qt::CaseInsensitive))

@@ -102,6 +102,33 @@ TEST_F(RestoreOfferTest, YesRestoresTheValidTimersAndDeletesEveryRecordOnce)
     EXPECT_EQ(daily->executeAt(), on(14, 8));
 }
 
+// Each action code comes back as its own kind; a code this Quillet does not know (a later version's)
+// is never run as something else: the timer is dropped, and the log says so.
+TEST_F(RestoreOfferTest, EachCodeComesBackAsItsKindAndAnUnknownOneIsDroppedWithALogLine)
+{
+    const std::pair<int, PowerAction> known[] = { { 0, PowerAction::ShutDown }, { 3, PowerAction::LogOut },
+        { 5, PowerAction::Hibernate }, { 6, PowerAction::HybridSleep }, { 7, PowerAction::LockScreen } };
+    std::map<QString, PowerAction> expected;
+    for (const auto& [code, action] : known)
+        expected[addRecord(1, platform.now().addSecs(600), 0, {}, code).id] = action;
+    const SchedulerCache unknown = addRecord(1, platform.now().addSecs(600), 0, {}, 8);
+
+    RestoreOffer::restore(allRecords(), registry, windows);
+
+    ASSERT_EQ(registry.runningSchedulers().size(), expected.size());
+    for (const auto& [id, action] : expected) {
+        ASSERT_TRUE(registry.scheduler(id));
+        EXPECT_EQ(registry.scheduler(id)->actionType(), ActionsList::BuiltIn(action));
+    }
+    EXPECT_FALSE(registry.scheduler(unknown.id));
+    EXPECT_EQ(allRecords().size(), qsizetype(expected.size()));
+    EXPECT_TRUE(std::any_of(platform.log->system.begin(), platform.log->system.end(),
+        [&](const QString& line) {
+            return line.contains(unknown.id) && line.contains(QLatin1String("action code 8"));
+        }))
+        << platform.log->system.join(QLatin1Char('\n')).toStdString();
+}
+
 // A restored timer's record is replaced in one transaction: a failure (or a kill) halfway leaves the
 // old record alone, never a second one, so the next start restores each timer once.
 TEST_F(RestoreOfferTest, ARestoreThatFailsHalfwayLeavesOneRecordPerTimer)

@@ -235,7 +235,7 @@ TEST_F(TimerAutomationTest, RefusedStartsNameTheFaultAndLeaveNoTimer)
         const char* says;
     } cases[] = {
         { "Weekly", "Sleep", "10m", {}, "InvalidArgument", "Weekly is not a mode" },
-        { "Relative", "Hibernate", "10m", {}, "InvalidAction", "Hibernate is not an action" },
+        { "Relative", "Suspend", "10m", {}, "InvalidAction", "Suspend is not an action" },
         { "Relative", "Script:Missing.bash", "10m", {}, "InvalidAction", "no script Missing.bash" },
         { "Relative", "Script:../Backup.bash", "10m", {}, "InvalidAction", "no script ../Backup.bash" },
         { "Relative", "Sleep", "0", {}, "InvalidArgument", "the length 0 is no time" },
@@ -256,6 +256,47 @@ TEST_F(TimerAutomationTest, RefusedStartsNameTheFaultAndLeaveNoTimer)
     EXPECT_TRUE(registry.schedulers().empty());
     EXPECT_EQ(cacheRecordCount(), 0);
     EXPECT_TRUE(signalsAfter(0).isEmpty());
+}
+
+// What logind says the computer cannot do is refused with its reason; a start that comes before its
+// answer waits for it.
+TEST_F(TimerAutomationTest, ActionsTheComputerCannotDoAreRefusedWithTheReason)
+{
+    ASSERT_TRUE(ready);
+    using A = PowerActionAvailability;
+    platform.powerActions->answers
+        = { { PowerAction::Hibernate, A::NotSupported }, { PowerAction::HybridSleep, A::NotAllowed } };
+    const auto refusal = [&](const char* action) {
+        const QDBusMessage reply = call(QStringLiteral("Start"),
+            { QStringLiteral("Relative"), QString::fromLatin1(action), QStringLiteral("10m"),
+                QStringList() });
+        EXPECT_EQ(reply.errorName(), QStringLiteral("com.Vendane.Quillet.Error.InvalidAction")) << action;
+        return reply.errorMessage();
+    };
+    EXPECT_EQ(refusal("Hibernate"), QStringLiteral("this computer cannot hibernate"));
+    EXPECT_EQ(refusal("HybridSleep"),
+        QStringLiteral("you are not allowed to go into hybrid sleep on this computer"));
+    EXPECT_TRUE(registry.schedulers().empty());
+
+    // polkit will ask at the time.
+    platform.powerActions->answers[PowerAction::HybridSleep] = A::NeedsAuthorisation;
+    EXPECT_FALSE(
+        start(QStringLiteral("Relative"), QStringLiteral("HybridSleep"), QStringLiteral("10m")).isEmpty());
+    EXPECT_FALSE(
+        start(QStringLiteral("Repeat"), QStringLiteral("LockScreen"), QStringLiteral("30m")).isEmpty());
+
+    platform.powerActions->asking = true;
+    QDBusMessage message = QDBusMessage::createMethodCall(service, DBusApplicationInstance::path,
+        QStringLiteral("com.Vendane.Quillet.Timers"), QStringLiteral("Start"));
+    message.setArguments(
+        { QStringLiteral("Relative"), QStringLiteral("Hibernate"), QStringLiteral("5s"), QStringList() });
+    QDBusPendingCall pending = client.asyncCall(message);
+    (void)list(); // answered after the start was taken in
+    EXPECT_FALSE(pending.isFinished());
+    platform.powerActions->answer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }, 10000));
+    EXPECT_EQ(pending.reply().errorMessage(), QStringLiteral("this computer cannot hibernate"));
+    EXPECT_EQ(registry.schedulers().size(), 2u);
 }
 
 TEST_F(TimerAutomationTest, RunsAScriptOfTheScriptsFolderByItsFileName)

@@ -383,6 +383,12 @@ INSTANTIATE_TEST_SUITE_P(Commands, AppleScriptSystemEvents,
         PowerCase { QStringLiteral(R"(tell application "System Events" to sleep)"), PowerAction::Sleep },
         PowerCase { QStringLiteral(R"(tell application "System Events" to log out)"), PowerAction::LogOut },
         PowerCase {
+            QStringLiteral(R"(tell application "System Events" to hibernate)"), PowerAction::Hibernate },
+        PowerCase {
+            QStringLiteral(R"(tell application "System Events" to hybrid sleep)"), PowerAction::HybridSleep },
+        PowerCase {
+            QStringLiteral(R"(tell application "System Events" to lock screen)"), PowerAction::LockScreen },
+        PowerCase {
             QStringLiteral("tell app \"system events\"\n\tRESTART\nend tell"), PowerAction::Restart }));
 
 TEST(AppleScriptExecution, PowerCommandsElsewhereAreNotUnderstoodAndStopTheRun)

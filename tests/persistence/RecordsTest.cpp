@@ -264,14 +264,14 @@ TEST(DayListEncode, SelectedDaysOnly)
     EXPECT_EQ(dayListFromDays({ { TimerDaily::friday, false } }), QString());
 }
 
-TEST(ActionCode, DecodesTheFiveCodesAndNothingElse)
+TEST(ActionCode, DecodesTheKnownCodesAndNothingElse)
 {
     EXPECT_EQ(ActionsList::fromActionCode(0, {}), ActionsList::ShutDown());
     EXPECT_EQ(ActionsList::fromActionCode(1, {}), ActionsList::Restart());
     EXPECT_EQ(ActionsList::fromActionCode(2, {}), ActionsList::Sleep());
     EXPECT_EQ(ActionsList::fromActionCode(3, {}), ActionsList::LogOut());
     EXPECT_EQ(ActionsList::fromActionCode(4, QStringLiteral("X")), ActionsList::Script(QStringLiteral("X")));
-    for (int code : { 5, -1, 100 })
+    for (int code : { 8, -1, 100 })
         EXPECT_FALSE(ActionsList::fromActionCode(code, {})) << code;
     for (const ActionsList& action : { ActionsList::ShutDown(), ActionsList::Restart(), ActionsList::Sleep(),
              ActionsList::LogOut(), ActionsList::Script(QStringLiteral("X")) })

@@ -21,6 +21,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 // Keeps every line of both outputs.
 class CapturingLog final : public LogSink
@@ -60,14 +62,37 @@ public:
 };
 
 // Records the power actions; never performs one.
+// Every action available unless `answers` says otherwise. While `asking`, the answers are not known:
+// what waits for them runs at answer().
 class RecordingPowerActions final : public PowerActions
 {
 public:
     void perform(PowerAction action) override { performed.push_back(action); }
+    PowerActionAvailability availability(PowerAction action) const override
+    {
+        const auto answer = answers.find(action);
+        return answer == answers.end() ? PowerActionAvailability::Available : answer->second;
+    }
+    void whenAvailabilityKnown(std::function<void()> then) override
+    {
+        if (asking)
+            waiting.push_back(std::move(then));
+        else
+            then();
+    }
     // As the backend does when the computer wakes up.
     void wake() { didWake(); }
+    void answer()
+    {
+        asking = false;
+        for (const auto& then : std::exchange(waiting, {}))
+            then();
+    }
 
     std::vector<PowerAction> performed;
+    std::map<PowerAction, PowerActionAvailability> answers;
+    bool asking = false;
+    std::vector<std::function<void()>> waiting;
 };
 
 // Hands out ids and remembers which assertions are held. `refuseCreate`/`refuseRelease` make the
