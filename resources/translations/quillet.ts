@@ -151,6 +151,14 @@
     </message>
 </context>
 <context>
+    <name>AppleScriptDocument</name>
+    <message>
+        <source>This file is not UTF-8 text. It is shown as Latin-1 and cannot be edited here; Quillet keeps its bytes as they are.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;quillet --help&apos;.</source>
@@ -458,6 +466,20 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>The folder of %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A workflow runs its “run” file as it is. It is shown here and cannot be edited.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A workflow runs its “run” file as it is. Its contents are no text to show.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -779,6 +801,22 @@ goes to standard error), 2 usage error.
         <source>The script “%1” could not be started: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The shell ended without saying why (exit status %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not finish its check within five seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This kind of script has no shell.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -897,6 +935,26 @@ goes to standard error), 2 usage error.
     <message>
         <source>%1 script (*.%2)</source>
         <comment>SavePanel - Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file or folder with the same name already exists in “%1”. Replacing it will overwrite its current contents.</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>Alert - Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Button</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1136,11 +1194,6 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 could not be started.</source>
-        <comment>Script editor</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The shell finds no syntax error.</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
@@ -1152,6 +1205,26 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>Build result</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillet builds and runs AppleScript and shell scripts only.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A workflow runs as it is: there is nothing to build.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking…</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1218,6 +1291,26 @@ goes to standard error), 2 usage error.
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quillet builds and runs AppleScript and shell scripts only.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptUrl</name>
+    <message>
+        <source>it has no script item (the third item of its query).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its script item has no text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name cannot be the name of a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptViewController</name>
@@ -1251,6 +1344,11 @@ goes to standard error), 2 usage error.
         <comment>Script manager</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Scripts</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptWindow</name>
@@ -1264,6 +1362,14 @@ goes to standard error), 2 usage error.
     <name>ScriptsFolder</name>
     <message>
         <source>The scripts folder %1 could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsUi</name>
+    <message>
+        <source>This link holds no script: %1</source>
+        <comment>Script link</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1472,6 +1578,16 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>Favourite: listed in the timers&apos; action menu</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite %1</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
         <comment>Script manager</comment>
         <translation type="unfinished"></translation>
     </message>

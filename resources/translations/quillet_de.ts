@@ -151,6 +151,14 @@
     </message>
 </context>
 <context>
+    <name>AppleScriptDocument</name>
+    <message>
+        <source>This file is not UTF-8 text. It is shown as Latin-1 and cannot be edited here; Quillet keeps its bytes as they are.</source>
+        <comment>Script editor</comment>
+        <translation>Diese Datei ist kein UTF-8-Text. Sie wird als Latin-1 angezeigt und kann hier nicht bearbeitet werden; Quillet lässt ihre Bytes unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;quillet --help&apos;.</source>
@@ -487,6 +495,20 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>The folder of %1 cannot be made.</source>
         <translation>Der Ordner von %1 kann nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>A workflow runs its “run” file as it is. It is shown here and cannot be edited.</source>
+        <comment>Script editor</comment>
+        <translation>Ein Arbeitsablauf führt seine Datei „run“ unverändert aus. Sie wird hier angezeigt und kann nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>A workflow runs its “run” file as it is. Its contents are no text to show.</source>
+        <comment>Script editor</comment>
+        <translation>Ein Arbeitsablauf führt seine Datei „run“ unverändert aus. Ihr Inhalt ist kein anzeigbarer Text.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced.</source>
+        <translation>%1 kann nicht ersetzt werden.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalActions</name>
@@ -806,6 +828,22 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>The script “%1” could not be started: %2</source>
         <translation>Das Skript „%1“ konnte nicht gestartet werden: %2</translation>
     </message>
+    <message>
+        <source>The shell ended without saying why (exit status %1).</source>
+        <translation>Die Shell wurde ohne Begründung beendet (Exit-Status %1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its check within five seconds.</source>
+        <translation>%1 hat die Prüfung nicht innerhalb von fünf Sekunden abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>This kind of script has no shell.</source>
+        <translation>Für diese Art von Skript gibt es keine Shell.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -925,6 +963,26 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>%1 script (*.%2)</source>
         <comment>SavePanel - Button</comment>
         <translation>%1-Skript (*.%2)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <comment>Alert - Window</comment>
+        <translation>„%1“ existiert bereits. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>A file or folder with the same name already exists in “%1”. Replacing it will overwrite its current contents.</source>
+        <comment>Alert - Window</comment>
+        <translation>In „%1“ gibt es bereits eine Datei oder einen Ordner mit diesem Namen. Beim Ersetzen wird der bisherige Inhalt überschrieben.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>Alert - Button</comment>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Button</comment>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1163,11 +1221,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>Prüfung erfolgreich.</translation>
     </message>
     <message>
-        <source>%1 could not be started.</source>
-        <comment>Script editor</comment>
-        <translation>%1 konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>The shell finds no syntax error.</source>
         <comment>Script editor</comment>
         <translation>Die Shell findet keinen Syntaxfehler.</translation>
@@ -1181,6 +1234,26 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Build result</source>
         <comment>Script editor</comment>
         <translation>Ergebnis der Prüfung</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <comment>Script editor</comment>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Quillet builds and runs AppleScript and shell scripts only.</source>
+        <comment>Script editor</comment>
+        <translation>Quillet übersetzt und startet nur AppleScript- und Shell-Skripte.</translation>
+    </message>
+    <message>
+        <source>A workflow runs as it is: there is nothing to build.</source>
+        <comment>Script editor</comment>
+        <translation>Ein Arbeitsablauf läuft, wie er ist: Es gibt nichts zu übersetzen.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <comment>Script editor</comment>
+        <translation>Wird geprüft …</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1318,26 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Script editor</comment>
         <translation>Das Skript läuft.</translation>
     </message>
+    <message>
+        <source>Quillet builds and runs AppleScript and shell scripts only.</source>
+        <comment>Script editor</comment>
+        <translation>Quillet übersetzt und startet nur AppleScript- und Shell-Skripte.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptUrl</name>
+    <message>
+        <source>it has no script item (the third item of its query).</source>
+        <translation>er hat keinen Skript-Eintrag (den dritten Eintrag seiner Abfrage).</translation>
+    </message>
+    <message>
+        <source>its script item has no text.</source>
+        <translation>sein Skript-Eintrag hat keinen Text.</translation>
+    </message>
+    <message>
+        <source>its name cannot be the name of a file.</source>
+        <translation>sein Name kann nicht der Name einer Datei sein.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptViewController</name>
@@ -1278,6 +1371,11 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Script manager</comment>
         <translation>Die mit Quillet gelieferten Beispielskripte öffnen</translation>
     </message>
+    <message>
+        <source>Scripts</source>
+        <comment>Script manager</comment>
+        <translation>Skripte</translation>
+    </message>
 </context>
 <context>
     <name>ScriptWindow</name>
@@ -1292,6 +1390,14 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>The scripts folder %1 could not be created.</source>
         <translation>Der Skriptordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsUi</name>
+    <message>
+        <source>This link holds no script: %1</source>
+        <comment>Script link</comment>
+        <translation>Dieser Link enthält kein Skript: %1</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1607,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Favourite: listed in the timers&apos; action menu</source>
         <comment>Script manager</comment>
         <translation>Favorit: im Aktionsmenü der Timer aufgeführt</translation>
+    </message>
+    <message>
+        <source>Favourite %1</source>
+        <comment>Script manager</comment>
+        <translation>Favorit %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <comment>Script manager</comment>
+        <translation>%1 bearbeiten</translation>
     </message>
 </context>
 <context>

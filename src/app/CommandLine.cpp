@@ -256,7 +256,8 @@ int CommandLine::list(const QStringList& words)
                 { QStringLiteral("action"), timer.action }, { QStringLiteral("state"), timer.state },
                 { QStringLiteral("startedAt"), timer.startedAt },
                 { QStringLiteral("executeAt"), timer.executeAt }, { QStringLiteral("length"), timer.length },
-                { QStringLiteral("days"), QJsonArray::fromStringList(timer.days) } };
+                { QStringLiteral("days"), QJsonArray::fromStringList(timer.days) },
+                { QStringLiteral("scriptName"), timer.scriptName } };
             if (const std::optional<std::pair<QString, qint64>> program = programOf(timer)) {
                 object.insert(QStringLiteral("days"), QJsonArray());
                 object.insert(QStringLiteral("program"),
@@ -282,7 +283,10 @@ int CommandLine::list(const QStringList& words)
         else if (const std::optional<std::pair<QString, qint64>> program = programOf(timer);
                  running && program)
             left = tr("when %1 (%2) ends").arg(program->first).arg(program->second);
-        row(timer.id.left(idPrefixLength), timer.action.isEmpty() ? tr("-") : actionLabel(timer.action),
+        row(timer.id.left(idPrefixLength),
+            timer.action.isEmpty()           ? tr("-")
+                : timer.scriptName.isEmpty() ? actionLabel(timer.action)
+                                             : timer.scriptName,
             timer.mode, left);
     }
     return Done;

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/PowerActions.h"
 #include "platform/ProcessWatcher.h"
+#include "platform/ScriptKind.h"
 #include "platform/TimerAutomationService.h"
 
 #include <QCoreApplication>
@@ -30,9 +31,6 @@ AutomationError error(AutomationError::Kind kind, const QString& message)
     return { kind, message };
 }
 
-const QStringList scriptExtensions
-    = { QStringLiteral("scpt"), QStringLiteral("workflow"), QStringLiteral("bash") };
-
 std::optional<TimerMode> modeNamed(const QString& name)
 {
     for (TimerMode mode : allTimerModes) {
@@ -53,7 +51,7 @@ Expected<ActionsList, AutomationError> scriptNamed(const QString& reference)
         return ActionsList::Script(reference);
     const QFileInfo file(Bundle::scriptsDirectory() + QLatin1Char('/') + reference);
     if (reference.contains(QLatin1Char('/')) || reference.startsWith(QLatin1Char('.'))
-        || !scriptExtensions.contains(file.suffix()) || !file.exists()) {
+        || !ScriptKinds::ofFile(file)) {
         return unexpected(error(AutomationError::Kind::InvalidAction,
             QCoreApplication::translate(
                 "TimerAutomationHandler", "there is no script %1 in the scripts folder %2")
@@ -104,6 +102,16 @@ Expected<ActionsList, AutomationError> actionNamed(const QString& name)
         QCoreApplication::translate(
             "TimerAutomationHandler", "%1 is not an action (%2, or Script:<id or file name>)")
             .arg(TimerArguments::quoted(name), known.join(QStringLiteral(", ")))));
+}
+
+// The file name of a script action's record; empty for a built-in or a record that is gone.
+QString scriptFileName(const ActionsList& action)
+{
+    if (!action.isScript())
+        return {};
+    auto model = ScriptsModel::make();
+    const std::optional<Scripts> script = model ? model->get(action.scriptId()) : std::nullopt;
+    return script ? script->name : QString();
 }
 
 AutomationError scheduleError(const TimerError& refused)
@@ -176,8 +184,10 @@ Expected<std::vector<AutomationTimer>, AutomationError> TimerAutomationHandler::
         AutomationTimer timer;
         timer.id = scheduler->id();
         timer.mode = timerModeCaseName(scheduler->mode());
-        if (scheduler->actionType())
+        if (scheduler->actionType()) {
             timer.action = actionText(*scheduler->actionType());
+            timer.scriptName = scriptFileName(*scheduler->actionType());
+        }
         timer.state = scheduler->isRunning() ? QStringLiteral("running") : QStringLiteral("idle");
         timer.startedAt = unixSeconds(scheduler->startedAt());
         timer.executeAt = unixSeconds(scheduler->executeAt());

@@ -13,6 +13,7 @@ struct AutomationTimer
     QString id;
     QString mode; // "Relative", "Absolute", "Repeat", "Daily", "ProgramEnd"
     QString action; // a built-in case name, or "Script:<id>"
+    QString scriptName; // the script's file name for "Script:<id>" while its record is there; else empty
     QString state; // "idle" or "running"
     qint64 startedAt = 0;
     qint64 executeAt = 0;

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -339,12 +340,34 @@ TEST_F(TimerAutomationTest, RunsAScriptOfTheScriptsFolderByItsFileName)
     EXPECT_EQ(records.first().content, QStringLiteral("echo backup\n"));
     for (const AutomationTimer& timer : list()) {
         EXPECT_EQ(timer.action, QStringLiteral("Script:") + records.first().id);
+        EXPECT_EQ(timer.scriptName, QStringLiteral("Backup.bash"));
     }
     // By the record's id as well.
     EXPECT_FALSE(start(
         QStringLiteral("Relative"), QStringLiteral("Script:") + records.first().id, QStringLiteral("3h"))
                      .isEmpty());
     EXPECT_NE(first, second);
+}
+
+TEST_F(TimerAutomationTest, RunsEveryKindOfScriptThatTheScriptsFolderLists)
+{
+    ASSERT_TRUE(ready);
+    QDir().mkpath(Bundle::scriptsDirectory() + QStringLiteral("/Deploy.workflow"));
+    for (const char* name : { "Tidy.sh", "Note.scpt", "Sync.bash", "Deploy.workflow/run" }) {
+        QFile file(Bundle::scriptsDirectory() + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    for (const char* name : { "Tidy.sh", "Note.scpt", "Sync.bash", "Deploy.workflow" }) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(start(
+            QStringLiteral("Relative"), QStringLiteral("Script:") + QLatin1String(name), QStringLiteral("1h"))
+                         .isEmpty());
+    }
+    for (const AutomationTimer& timer : list())
+        listed << timer.scriptName;
+    EXPECT_THAT(
+        listed, testing::UnorderedElementsAre("Tidy.sh", "Note.scpt", "Sync.bash", "Deploy.workflow"));
 }
 
 TEST_F(TimerAutomationTest, ATimerStartedOverTheBusWarnsRunsOnceAndSaysSoInOrder)

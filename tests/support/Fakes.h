@@ -140,14 +140,32 @@ private:
     Id m_next = 1;
 };
 
-// Records the script files that would run; `failWith` makes the next ones fail.
+// Records the script files that would run; `failWith` makes the next ones fail. A run goes on until
+// the test ends it; a syntax check waits for the test's answer.
 class FakeScriptTasks final : public ScriptTasks
 {
 public:
-    Expected<void, PlatformError> execute(const QString& filePath) override;
+    using ScriptTasks::execute;
+    Expected<void, PlatformError> execute(const QString& filePath, std::function<void()> ended) override;
+    void checkSyntax(
+        ScriptKind kind, const QByteArray& text, std::function<void(const CheckResult&)> done) override;
+
+    // Ends the run of executed[index], as when its process ends.
+    void end(int index);
+    // Answers the oldest check still waiting; false when none waits.
+    bool answerCheck(const CheckResult& result);
+
+    struct Check
+    {
+        ScriptKind kind;
+        QByteArray text;
+        std::function<void(const CheckResult&)> done;
+    };
 
     QStringList executed;
+    std::vector<std::function<void()>> endHandlers; // beside `executed`
     std::optional<PlatformError> failWith;
+    std::deque<Check> checks; // waiting for an answer
 };
 
 // Answers modal alerts from a queue of scripted responses, and remembers what was shown. With no
