@@ -123,8 +123,7 @@ void Scheduler::setActionType(const std::optional<ActionsList>& actionType)
     }
     m_action = Action::make(m_actionType);
     m_action->delegate = weak_from_this();
-    if (m_executeAt)
-        rearm(*m_executeAt, false);
+    rearm(m_executeAt.value_or(QDateTime()), false);
 }
 
 Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::optional<QDateTime>& at)
@@ -138,6 +137,11 @@ Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::op
     const QDateTime now = Platform::now();
     m_startedAt = now;
     std::unique_ptr<Trigger> trigger = Trigger::forSpec(m_spec);
+    // A run brought back at its date needs nothing more of its trigger.
+    if (!at) {
+        if (std::optional<TimerError> refused = trigger->refusal())
+            return unexpected(*refused);
+    }
     const std::optional<QDateTime> first = at ? at : trigger->firstMoment(now);
     // A date that has passed would run the action at the next check, without its warning.
     if ((!first && !trigger->waits()) || (first && *first < now))
@@ -159,6 +163,8 @@ Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::op
     m_isRunning = true;
     m_stoppedByUser = false;
     rearm(first.value_or(QDateTime()));
+    if (!first)
+        m_trigger->startWaiting();
     if (m_registry)
         m_registry->insert(shared_from_this());
     if (auto prevented = m_sleepManager->preventSleep(false); !prevented)
@@ -168,14 +174,14 @@ Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::op
 
 // The run gets `executeAt` (invalid: none yet), with its notification and its record; the record of
 // the run before is replaced in the same transaction. `newRun`: a run of its own, not the current one
-// moved.
-void Scheduler::rearm(const QDateTime& executeAt, bool newRun)
+// moved. `warnAt`: when its warning comes, where not the lead time before the run.
+void Scheduler::rearm(const QDateTime& executeAt, bool newRun, const std::optional<QDateTime>& warnAt)
 {
     if (newRun)
         ++m_run;
     m_executeAt = executeAt.isValid() ? std::optional(executeAt) : std::nullopt;
     m_executeAtMSecs = m_executeAt ? std::optional(m_executeAt->toMSecsSinceEpoch()) : std::nullopt;
-    prepareNotification();
+    prepareNotification(warnAt);
     writeCacheRecord();
     m_events.push_back(Event::Started);
 }
@@ -191,10 +197,13 @@ void Scheduler::arrived(const QDateTime& moment)
     if (!m_isRunning)
         return;
     Change change(*this);
-    rearm(moment, false);
+    // The run starts once its moment is known, and warns at once: the moment is at least a lead time
+    // ahead, but a short one.
+    m_startedAt = Platform::now();
+    rearm(moment, false, m_startedAt);
 }
 
-void Scheduler::prepareNotification()
+void Scheduler::prepareNotification(const std::optional<QDateTime>& warnAt)
 {
     // One notification per run: a run armed again replaces the one it showed before.
     if (m_notification)
@@ -202,7 +211,7 @@ void Scheduler::prepareNotification()
     if (!m_executeAt || !m_action)
         return;
     const int secondsBefore = Platform::defaults().get(DefaultsKeys::secondsBeforeNotification);
-    if (m_startedAt->addSecs(secondsBefore) >= *m_executeAt)
+    if (!warnAt && m_startedAt->addSecs(secondsBefore) >= *m_executeAt)
         return;
     m_notificationDelegate = std::make_shared<UserNotificationCenterDelegate>(weak_from_this(), m_run);
     const QString text
@@ -212,7 +221,7 @@ void Scheduler::prepareNotification()
     m_notification->setHandler(m_notificationDelegate);
     m_notification->addAdditionalActionWithName(
         QCoreApplication::translate("Scheduler", "+10 min", "Notifiation"));
-    m_notification->scheduleInternallyAt(m_executeAt->addSecs(-secondsBefore));
+    m_notification->scheduleInternallyAt(warnAt.value_or(m_executeAt->addSecs(-secondsBefore)));
 }
 
 void Scheduler::writeCacheRecord()
@@ -227,7 +236,8 @@ void Scheduler::writeCacheRecord()
     cache.length = m_spec.length.value_or(0);
     cache.action = m_action->action.actionCode();
     cache.mode = timerModeRawValue(m_spec.mode);
-    cache.days = dayListFromDays(m_spec.days);
+    cache.days = m_spec.mode == TimerMode::ProgramEnd && m_spec.program ? m_spec.program->recordText()
+                                                                        : dayListFromDays(m_spec.days);
     cache.idScript = m_action->action.scriptId();
     // The time the user set: a postponed run moves executeAt, and a restored Daily timer must not keep
     // the postponed time for its next days.
@@ -373,9 +383,12 @@ bool Scheduler::canStart(const TimerSpec& spec) const
     // A countdown of no time would act the moment Start is pressed.
     if (isCountdownMode(spec.mode) && spec.length.value_or(0) <= 0)
         return false;
+    const std::unique_ptr<Trigger> trigger = Trigger::forSpec(spec);
+    if (trigger->refusal())
+        return false;
     const QDateTime now = Platform::now();
-    const std::optional<QDateTime> first = Trigger::forSpec(spec)->firstMoment(now);
-    return first && *first > now;
+    const std::optional<QDateTime> first = trigger->firstMoment(now);
+    return first ? *first > now : trigger->waits();
 }
 
 std::optional<double> Scheduler::remaining() const

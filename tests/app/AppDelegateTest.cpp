@@ -17,8 +17,8 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTableWidget>
-#include <QTextEdit>
 
 #include <gmock/gmock.h>
 
