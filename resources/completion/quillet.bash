@@ -10,7 +10,7 @@ _quillet()
     }
 
     local actions="sleep shutdown restart logout hibernate hybrid-sleep lock run"
-    local verbs="$actions list stop postpone preset --help --version --background"
+    local verbs="$actions list stop postpone preset --help --version --background --new-timer"
     local scripts="${XDG_DATA_HOME:-$HOME/.local/share}/Application Scripts/com.Vendane.Quillet"
 
     if ((cword == 1)); then
@@ -29,7 +29,7 @@ _quillet()
         if [[ ${words[1]} == run ]]; then
             if ((cword == 2)); then
                 local file
-                for file in "$scripts"/*.scpt "$scripts"/*.workflow "$scripts"/*.bash; do
+                for file in "$scripts"/*.scpt "$scripts"/*.workflow "$scripts"/*.bash "$scripts"/*.sh; do
                     [[ -e $file ]] || continue
                     file=${file##*/}
                     [[ $file == "$cur"* ]] && COMPREPLY+=("$file")
@@ -48,6 +48,9 @@ _quillet()
         elif ((cword == first + 2)) && [[ ${words[first]} == when ]]; then
             COMPREPLY=($(compgen -W "ends" -- "$cur"))
         fi
+        ;;
+    --new-timer)
+        ((cword == 2)) && COMPREPLY=($(compgen -W "relative absolute repeat daily programend" -- "$cur"))
         ;;
     list)
         ((cword == 2)) && COMPREPLY=($(compgen -W "--json" -- "$cur"))
