@@ -303,6 +303,12 @@ void Scheduler::postpone(double seconds)
     rearm(m_executeAt->addMSecs(std::llround(seconds * 1000.0)), false);
 }
 
+void Scheduler::askToBeShown()
+{
+    if (m_registry)
+        m_registry->schedulerWantsShowing(shared_from_this());
+}
+
 void Scheduler::finishRun(bool executed)
 {
     if (!m_isRunning)

@@ -45,6 +45,8 @@ public:
     void stopWithUser(bool user);
     // Moves the current run by `seconds`, in every mode.
     void postpone(double seconds);
+    // The user asked to see the timer: its registry tells those that show timers.
+    void askToBeShown();
     // The current run is over: its action ran (`executed`), or it was missed. A Repeat or Daily timer
     // goes on with its next run, the others end.
     void finishRun(bool executed);

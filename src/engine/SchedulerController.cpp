@@ -129,6 +129,11 @@ void SchedulerController::schedulerDidStop(const Scheduler& scheduler, bool user
     tellObservers([&](SchedulerObserver& observer) { observer.schedulerDidStop(scheduler, user); });
 }
 
+void SchedulerController::schedulerWantsShowing(const std::shared_ptr<Scheduler>& scheduler)
+{
+    tellObservers([&](SchedulerObserver& observer) { observer.schedulerWantsShowing(scheduler); });
+}
+
 void SchedulerController::removeTimerWithId(const QString& id)
 {
     if (!m_schedulers.contains(id))

@@ -21,7 +21,7 @@ void UserNotificationCenter::bindToPlatform()
     m_boundService = service;
     m_delivered.clear();
     platform->setActivationHandler(
-        [this](NotificationCenter::Id id, NotificationActivation) { activate(id); });
+        [this](NotificationCenter::Id id, NotificationActivation how) { activate(id, how); });
 }
 
 void UserNotificationCenter::scheduleNotification(const std::shared_ptr<UserNotification>& notification)
@@ -42,7 +42,7 @@ void UserNotificationCenter::removeNotification(UserNotification& notification)
     m_bound->remove(id);
 }
 
-void UserNotificationCenter::activate(NotificationCenter::Id id)
+void UserNotificationCenter::activate(NotificationCenter::Id id, NotificationActivation how)
 {
     const auto it = m_delivered.find(id);
     if (it == m_delivered.end())
@@ -51,5 +51,5 @@ void UserNotificationCenter::activate(NotificationCenter::Id id)
     if (!notification)
         return;
     if (const auto handler = notification->handler())
-        handler->userNotificationCenterDidActivateNotification(*notification);
+        handler->userNotificationCenterDidActivateNotification(*notification, how);
 }
