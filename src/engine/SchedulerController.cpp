@@ -224,6 +224,9 @@ void SchedulerController::execute(Scheduler& scheduler)
     const std::shared_ptr<Action> action = scheduler.action();
     if (!action)
         return;
+    // A warning the process slept through comes first; the run then waits for the user to see it.
+    if (scheduler.holdForWarning())
+        return;
     switch (command.kind) {
     case ActionCommand::Kind::None:
         return;

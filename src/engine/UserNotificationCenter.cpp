@@ -31,6 +31,8 @@ void UserNotificationCenter::scheduleNotification(const std::shared_ptr<UserNoti
     const NotificationCenter::Id id = m_bound->deliver(notification->content());
     notification->deliveredId = id;
     m_delivered[id] = notification;
+    if (const auto handler = notification->handler())
+        handler->userNotificationCenterDidDeliverNotification(*notification);
 }
 
 void UserNotificationCenter::removeNotification(UserNotification& notification)

@@ -2,6 +2,12 @@
 
 #include "engine/Scheduler.h"
 
+void UserNotificationCenterDelegate::userNotificationCenterDidDeliverNotification(UserNotification&)
+{
+    if (const std::shared_ptr<Scheduler> scheduler = m_scheduler.lock())
+        scheduler->warningPosted(m_run);
+}
+
 void UserNotificationCenterDelegate::userNotificationCenterDidActivateNotification(
     UserNotification&, NotificationActivation how)
 {

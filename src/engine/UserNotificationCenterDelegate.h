@@ -24,6 +24,9 @@ public:
     void userNotificationCenterDidActivateNotification(
         UserNotification& notification, NotificationActivation how);
 
+    // The warning is on screen: the run may come no sooner than a while after it.
+    void userNotificationCenterDidDeliverNotification(UserNotification& notification);
+
     std::shared_ptr<Scheduler> scheduler() const { return m_scheduler.lock(); }
     int run() const { return m_run; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ExecutionDate.h"
 #include "engine/Scheduler.h"
+#include "engine/SchedulerController.h"
 #include "engine/UserNotification.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
@@ -341,6 +342,10 @@ void SchedulerViewController::failsafeTick()
     // A running timer has its armed action. The execution check may run a due timer up to a second
     // late when the event loop stalls: only a run clearly past is missed.
     if (!executeAt || *executeAt >= Platform::now().addSecs(-failsafeGrace) || !m_scheduler->action())
+        return;
+    // A run whose warning the stalled process never posted is warned and moved, as the check does.
+    if (*executeAt >= Platform::now().addSecs(-qint64(SchedulerController::missedRunAfter))
+        && m_scheduler->holdForWarning())
         return;
     const QString name = m_scheduler->action()->action.displayName();
     m_failsafeNotification = UserNotification::make(QStringLiteral("Quillet"),
