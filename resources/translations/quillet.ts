@@ -784,6 +784,11 @@ goes to standard error), 2 usage error.
         <comment>Running timers</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stop Selected</source>
+        <comment>Running timers</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -1292,6 +1297,16 @@ goes to standard error), 2 usage error.
     <message>
         <source>No presets</source>
         <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>Status menu timer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Status menu timer</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -807,6 +807,11 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Running timers</comment>
         <translation>Laufende Timer</translation>
     </message>
+    <message>
+        <source>Stop Selected</source>
+        <comment>Running timers</comment>
+        <translation>Auswahl stoppen</translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -1316,6 +1321,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>No presets</source>
         <comment>Status menu</comment>
         <translation>Keine Vorlagen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>Status menu timer</comment>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Status menu timer</comment>
+        <translation>Stoppen</translation>
     </message>
 </context>
 <context>
