@@ -876,6 +876,16 @@ goes to standard error), 2 usage error.
         <comment>Mode label</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Runs on %1</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SchedulerWindowController</name>

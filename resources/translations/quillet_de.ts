@@ -899,6 +899,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Mode label</comment>
         <translation>Wann die Aktion ausgeführt wird</translation>
     </message>
+    <message>
+        <source>Runs on %1</source>
+        <comment>Mode label</comment>
+        <translation>Läuft %1</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <comment>Mode label</comment>
+        <translation>jeden Tag</translation>
+    </message>
 </context>
 <context>
     <name>SchedulerWindowController</name>
