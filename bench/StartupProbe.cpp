@@ -4,10 +4,11 @@
 // quillet-startup-probe --restore N: the same launch with N running timers' records left behind and the
 // status item on: it reports once the restore alert, the launch's first window, runs, and ends.
 //
-// quillet-startup-probe --idle shown|running|stopped: launches Quillet and stays in one idle state for
-// bench/idle-wakeups.sh: its window shown and nothing running; a one-hour countdown running and its
-// window closed; or nothing running and the window hidden (Quillet would end there, unless something
-// else keeps it, such as a status item).
+// quillet-startup-probe --idle shown|running|waiting|stopped: launches Quillet and stays in one idle state
+// for bench/idle-wakeups.sh: its window shown and nothing running; a one-hour countdown running and its
+// window closed; a timer waiting for a program to end (the probe's parent, chosen in the program list)
+// and its window closed; or nothing running and the window hidden (Quillet would end there, unless
+// something else keeps it, such as a status item).
 #include "app/Program.h"
 #include "engine/Scheduler.h"
 #include "persistence/RecordStore.h"
@@ -19,6 +20,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "timerui/DatePicker.h"
+#include "timerui/ProgramPicker.h"
 #include "timerui/SchedulerViewController.h"
 #include "timerui/SchedulerWindowController.h"
 
@@ -26,8 +28,10 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +42,20 @@ int stayIdle(Program& program, const QByteArray& state)
     if (state == "running") {
         view->timePicker()->setDateValue(view->timePicker()->dateValue().addSecs(3600));
         view->setCountDownTimer();
+        view->actionMainSelector(2);
+        view->startButtonClicked();
+        window->window()->close();
+    } else if (state == "waiting") {
+        window->modeItem(TimerMode::ProgramEnd)->trigger();
+        // Before the window first shows, the list has not been read yet.
+        view->programPicker()->refresh();
+        const QList<QTreeWidgetItem*> parent
+            = view->programPicker()->list()->findItems(QString::number(::getppid()), Qt::MatchExactly, 1);
+        if (parent.isEmpty()) {
+            Log::out(QStringLiteral("the probe's parent is not in the program list"));
+            return 2;
+        }
+        parent.first()->setSelected(true);
         view->actionMainSelector(2);
         view->startButtonClicked();
         window->window()->close();

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# How often an idle Quillet wakes, and the CPU it spends, in its three idle states:
+# How often an idle Quillet wakes, and the CPU it spends, in its four idle states:
 #   shown    one timer window shown, nothing running
 #   running  one timer running (a one-hour countdown), its window closed
+#   waiting  one timer waiting for a program to end, its window closed
 #   stopped  nothing running, no window shown
 # Each state is a fresh launch of the program's own launch steps (the start-up probe), in dry run, with
 # fresh folders, on a private bus; under its own Xvfb when there is one, else offscreen. The first SETTLE
 # seconds after the launch (the caret's rest included) are not counted; then SECONDS are, by
 # bench/idle-sample.sh (which says what a wake-up is).
 #
-#   bench/idle-wakeups.sh [BUILD] [SECONDS]      (SETTLE=15, STATES="shown running stopped")
+#   bench/idle-wakeups.sh [BUILD] [SECONDS]      (SETTLE=15, STATES="shown running waiting stopped")
 set -euo pipefail
 here=$(dirname "$0")
 build=${1:-build}
 seconds=${2:-30}
 settle=${SETTLE:-15}
-states=${STATES:-shown running stopped}
+states=${STATES:-shown running waiting stopped}
 probe="$build/bench/quillet-startup-probe"
 work=$(mktemp -d)
 xvfb=

@@ -9,7 +9,7 @@ _quillet()
         cword=$COMP_CWORD
     }
 
-    local actions="sleep shutdown restart logout run"
+    local actions="sleep shutdown restart logout hibernate hybrid-sleep lock run"
     local verbs="$actions list stop postpone preset --help --version --background"
     local scripts="${XDG_DATA_HOME:-$HOME/.local/share}/Application Scripts/com.Vendane.Quillet"
 
@@ -24,7 +24,7 @@ _quillet()
     }
 
     case ${words[1]} in
-    sleep | shutdown | restart | logout | run)
+    sleep | shutdown | restart | logout | hibernate | hybrid-sleep | lock | run)
         local first=2
         if [[ ${words[1]} == run ]]; then
             if ((cword == 2)); then
@@ -39,9 +39,14 @@ _quillet()
             first=3
         fi
         if ((cword == first)); then
-            COMPREPLY=($(compgen -W "in at every daily" -- "$cur"))
+            COMPREPLY=($(compgen -W "in at every daily when" -- "$cur"))
         elif ((cword == first + 2)) && [[ ${words[first]} == daily ]]; then
             COMPREPLY=($(compgen -W "weekdays weekend mon-fri mon tue wed thu fri sat sun" -- "$cur"))
+        elif ((cword == first + 1)) && [[ ${words[first]} == when ]]; then
+            # Your programs by name, or a PID.
+            COMPREPLY=($(compgen -W "$(ps -u "$(id -u)" -o comm= 2>/dev/null | sort -u)" -- "$cur"))
+        elif ((cword == first + 2)) && [[ ${words[first]} == when ]]; then
+            COMPREPLY=($(compgen -W "ends" -- "$cur"))
         fi
         ;;
     list)

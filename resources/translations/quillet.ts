@@ -28,6 +28,21 @@
         <comment>Action description</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hibernate</source>
+        <comment>Action description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hybrid Sleep</source>
+        <comment>Action description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <comment>Action description</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Alerts</name>
@@ -136,34 +151,15 @@
     </message>
 </context>
 <context>
-    <name>CommandLine</name>
+    <name>AppleScriptDocument</name>
     <message>
-        <source>Usage: quillet [COMMAND]
-Without a command Quillet starts, or shows the running one.
-
-Timers (Quillet is started without a window when it does not run):
-  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
-  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
-  quillet ACTION every LENGTH         again and again, every LENGTH
-  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
-                                      weekend; every day when left out)
-  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
-
-  quillet list [--json]               the timers: id, action, mode, time left
-  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
-  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
-  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
-
-Options:
-  --background    starts Quillet without a window
-  -h, --help      shows this text
-  -v, --version   shows Quillet&apos;s version
-
-A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
-goes to standard error), 2 usage error.
-</source>
+        <source>This file is not UTF-8 text. It is shown as Latin-1 and cannot be edited here; Quillet keeps its bytes as they are.</source>
+        <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>CommandLine</name>
     <message>
         <source>Try &apos;quillet --help&apos;.</source>
         <translation type="unfinished"></translation>
@@ -174,10 +170,6 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>run needs a script&apos;s file name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>say when: in LENGTH, at TIME, every LENGTH or daily TIME [DAYS]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -254,6 +246,61 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>script %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillet [COMMAND]
+Without a command Quillet starts, or shows the running one.
+
+Timers (Quillet is started without a window when it does not run):
+  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
+  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
+  quillet ACTION every LENGTH         again and again, every LENGTH
+  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
+                                      weekend; every day when left out)
+  quillet ACTION when PID|NAME ends   once, when that program has ended (NAME: one of
+                                      your programs), after the warning
+  ACTION is sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock, or
+  run SCRIPT (a file of the scripts folder); hibernate and hybrid-sleep only where
+  the computer can
+
+  quillet list [--json]               the timers: id, action, mode, time left
+  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
+  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
+  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
+
+Options:
+  --background    starts Quillet without a window
+  -h, --help      shows this text
+  -v, --version   shows Quillet&apos;s version
+
+A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
+goes to standard error), 2 usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>say when: in LENGTH, at TIME, every LENGTH, daily TIME [DAYS] or when PID|NAME ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when takes a program&apos;s PID or name, and ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no program runs with the PID %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none of your programs is named %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of your programs are named %2 (PIDs %3); give the PID of one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when %1 (%2) ends</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -421,6 +468,20 @@ goes to standard error), 2 usage error.
         <source>The folder of %1 cannot be made.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A workflow runs its “run” file as it is. It is shown here and cannot be edited.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A workflow runs its “run” file as it is. Its contents are no text to show.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GlobalActions</name>
@@ -518,6 +579,18 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>go into hybrid sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -728,11 +801,83 @@ goes to standard error), 2 usage error.
         <source>The script “%1” could not be started: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The shell ended without saying why (exit status %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not finish its check within five seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This kind of script has no shell.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Quillet is running but does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramEndTrigger</name>
+    <message>
+        <source>when %1 ends</source>
+        <comment>Timer menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When %1 ends</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPicker</name>
+    <message>
+        <source>Search by name, PID or command</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search programs</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The timer acts when the chosen program ends</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running for</source>
+        <comment>Program list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <comment>Program list</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -795,6 +940,26 @@ goes to standard error), 2 usage error.
     <message>
         <source>%1 script (*.%2)</source>
         <comment>SavePanel - Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file or folder with the same name already exists in “%1”. Replacing it will overwrite its current contents.</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>Alert - Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Button</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -873,6 +1038,16 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>When the action runs</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has ended</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the program to wait for</source>
         <comment>Mode label</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -979,6 +1154,11 @@ goes to standard error), 2 usage error.
         <comment>Main menu</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>When a Program Ends</source>
+        <comment>Mode menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditor</name>
@@ -996,6 +1176,18 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>log you out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hibernate the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put the computer into hybrid sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1017,11 +1209,6 @@ goes to standard error), 2 usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 could not be started.</source>
-        <comment>Script editor</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The shell finds no syntax error.</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
@@ -1033,6 +1220,26 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>Build result</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillet builds and runs AppleScript and shell scripts only.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A workflow runs as it is: there is nothing to build.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking…</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1099,6 +1306,26 @@ goes to standard error), 2 usage error.
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quillet builds and runs AppleScript and shell scripts only.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptUrl</name>
+    <message>
+        <source>it has no script item (the third item of its query).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its script item has no text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name cannot be the name of a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptViewController</name>
@@ -1132,6 +1359,11 @@ goes to standard error), 2 usage error.
         <comment>Script manager</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Scripts</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptWindow</name>
@@ -1145,6 +1377,14 @@ goes to standard error), 2 usage error.
     <name>ScriptsFolder</name>
     <message>
         <source>The scripts folder %1 could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsUi</name>
+    <message>
+        <source>This link holds no script: %1</source>
+        <comment>Script link</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1239,10 +1479,6 @@ goes to standard error), 2 usage error.
 <context>
     <name>TimerAutomationHandler</name>
     <message>
-        <source>%1 is not a mode (Relative, Absolute, Repeat or Daily)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>only a Daily timer runs on chosen days</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1284,6 +1520,39 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you are not allowed to %1 on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a process id (a PID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no program runs with the PID %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a mode (Relative, Absolute, Repeat, Daily or ProgramEnd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timer %1 waits for its program to end: it has no time to move yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerError</name>
+    <message>
+        <source>No program to wait for was chosen.</source>
+        <comment>Error</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not run any more: a timer waits only for a program that runs.</source>
+        <comment>Error</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1334,6 +1603,16 @@ goes to standard error), 2 usage error.
     </message>
     <message>
         <source>Favourite: listed in the timers&apos; action menu</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite %1</source>
+        <comment>Script manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
         <comment>Script manager</comment>
         <translation type="unfinished"></translation>
     </message>

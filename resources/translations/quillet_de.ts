@@ -28,6 +28,21 @@
         <comment>Action description</comment>
         <translation>Skript</translation>
     </message>
+    <message>
+        <source>Hibernate</source>
+        <comment>Action description</comment>
+        <translation>Tiefschlaf</translation>
+    </message>
+    <message>
+        <source>Hybrid Sleep</source>
+        <comment>Action description</comment>
+        <translation>Hybrider Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <comment>Action description</comment>
+        <translation>Bildschirm sperren</translation>
+    </message>
 </context>
 <context>
     <name>Alerts</name>
@@ -136,57 +151,15 @@
     </message>
 </context>
 <context>
-    <name>CommandLine</name>
+    <name>AppleScriptDocument</name>
     <message>
-        <source>Usage: quillet [COMMAND]
-Without a command Quillet starts, or shows the running one.
-
-Timers (Quillet is started without a window when it does not run):
-  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
-  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
-  quillet ACTION every LENGTH         again and again, every LENGTH
-  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
-                                      weekend; every day when left out)
-  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)
-
-  quillet list [--json]               the timers: id, action, mode, time left
-  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
-  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
-  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
-
-Options:
-  --background    starts Quillet without a window
-  -h, --help      shows this text
-  -v, --version   shows Quillet&apos;s version
-
-A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
-goes to standard error), 2 usage error.
-</source>
-        <translation>Aufruf: quillet [BEFEHL]
-Ohne Befehl startet Quillet oder zeigt das laufende Quillet.
-
-Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
-  quillet AKTION in DAUER             einmal, nach DAUER (90, 45m, 1h30m, 01:30:00)
-  quillet AKTION at ZEIT              einmal, zur Uhrzeit ZEIT (23:00, 23:00:00)
-  quillet AKTION every DAUER          immer wieder, alle DAUER
-  quillet AKTION daily ZEIT [TAGE]    um ZEIT an TAGE (mon,tue, mon-fri, weekdays,
-                                      weekend; ohne Angabe jeden Tag)
-  AKTION ist sleep, shutdown, restart, logout oder run SKRIPT (eine Datei des Skriptordners)
-
-  quillet list [--json]               die Timer: Kennung, Aktion, Modus, Restzeit
-  quillet stop KENNUNG|all            stoppt einen laufenden Timer (KENNUNG oder ihr Anfang) oder alle
-  quillet postpone KENNUNG DAUER      verschiebt die Ausführung eines laufenden Timers um DAUER
-  quillet preset [NAME]               startet eine Vorlage nach Name oder Kennung; ohne NAME eine Liste
-
-Optionen:
-  --background    startet Quillet ohne Fenster
-  -h, --help      zeigt diesen Text
-  -v, --version   zeigt die Version von Quillet
-
-Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert: 0 erledigt,
-1 abgelehnt (der Grund geht an die Standardfehlerausgabe), 2 Aufruffehler.
-</translation>
+        <source>This file is not UTF-8 text. It is shown as Latin-1 and cannot be edited here; Quillet keeps its bytes as they are.</source>
+        <comment>Script editor</comment>
+        <translation>Diese Datei ist kein UTF-8-Text. Sie wird als Latin-1 angezeigt und kann hier nicht bearbeitet werden; Quillet lässt ihre Bytes unverändert.</translation>
     </message>
+</context>
+<context>
+    <name>CommandLine</name>
     <message>
         <source>Try &apos;quillet --help&apos;.</source>
         <translation>Siehe „quillet --help“.</translation>
@@ -198,10 +171,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>run needs a script&apos;s file name</source>
         <translation>run braucht den Dateinamen eines Skripts</translation>
-    </message>
-    <message>
-        <source>say when: in LENGTH, at TIME, every LENGTH or daily TIME [DAYS]</source>
-        <translation>Zeitpunkt fehlt: in DAUER, at ZEIT, every DAUER oder daily ZEIT [TAGE]</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
@@ -278,6 +247,88 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>script %1</source>
         <translation>Skript %1</translation>
+    </message>
+    <message>
+        <source>Usage: quillet [COMMAND]
+Without a command Quillet starts, or shows the running one.
+
+Timers (Quillet is started without a window when it does not run):
+  quillet ACTION in LENGTH            once, after LENGTH (90, 45m, 1h30m, 01:30:00)
+  quillet ACTION at TIME              once, at the clock time TIME (23:00, 23:00:00)
+  quillet ACTION every LENGTH         again and again, every LENGTH
+  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,
+                                      weekend; every day when left out)
+  quillet ACTION when PID|NAME ends   once, when that program has ended (NAME: one of
+                                      your programs), after the warning
+  ACTION is sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock, or
+  run SCRIPT (a file of the scripts folder); hibernate and hybrid-sleep only where
+  the computer can
+
+  quillet list [--json]               the timers: id, action, mode, time left
+  quillet stop ID|all                 stops a running timer (ID or its beginning), or all
+  quillet postpone ID LENGTH          moves a running timer&apos;s run LENGTH later
+  quillet preset [NAME]               starts a preset by name or id; lists them without NAME
+
+Options:
+  --background    starts Quillet without a window
+  -h, --help      shows this text
+  -v, --version   shows Quillet&apos;s version
+
+A started timer&apos;s id goes to standard output. Exit status: 0 done, 1 refused (the reason
+goes to standard error), 2 usage error.
+</source>
+        <translation>Aufruf: quillet [BEFEHL]
+Ohne Befehl startet Quillet oder zeigt das laufende Quillet.
+
+Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
+  quillet AKTION in DAUER             einmal, nach DAUER (90, 45m, 1h30m, 01:30:00)
+  quillet AKTION at ZEIT              einmal, zur Uhrzeit ZEIT (23:00, 23:00:00)
+  quillet AKTION every DAUER          immer wieder, alle DAUER
+  quillet AKTION daily ZEIT [TAGE]    um ZEIT an TAGE (mon,tue, mon-fri, weekdays,
+                                      weekend; ohne Angabe jeden Tag)
+  quillet AKTION when PID|NAME ends   einmal, wenn dieses Programm beendet ist (NAME: eines
+                                      Ihrer Programme), nach der Warnung
+  AKTION ist sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock oder
+  run SKRIPT (eine Datei des Skriptordners); hibernate und hybrid-sleep nur, wo der
+  Computer es kann
+
+  quillet list [--json]               die Timer: Kennung, Aktion, Modus, Restzeit
+  quillet stop KENNUNG|all            stoppt einen laufenden Timer (KENNUNG oder ihr Anfang) oder alle
+  quillet postpone KENNUNG DAUER      verschiebt die Ausführung eines laufenden Timers um DAUER
+  quillet preset [NAME]               startet eine Vorlage nach Name oder Kennung; ohne NAME eine Liste
+
+Optionen:
+  --background    startet Quillet ohne Fenster
+  -h, --help      zeigt diesen Text
+  -v, --version   zeigt die Version von Quillet
+
+Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert: 0 erledigt,
+1 abgelehnt (der Grund geht an die Standardfehlerausgabe), 2 Aufruffehler.
+</translation>
+    </message>
+    <message>
+        <source>say when: in LENGTH, at TIME, every LENGTH, daily TIME [DAYS] or when PID|NAME ends</source>
+        <translation>Zeitpunkt fehlt: in DAUER, at ZEIT, every DAUER, daily ZEIT [TAGE] oder when PID|NAME ends</translation>
+    </message>
+    <message>
+        <source>when takes a program&apos;s PID or name, and ends</source>
+        <translation>when braucht die PID oder den Namen eines Programms, dann ends</translation>
+    </message>
+    <message>
+        <source>no program runs with the PID %1</source>
+        <translation>kein Programm läuft mit der PID %1</translation>
+    </message>
+    <message>
+        <source>none of your programs is named %1</source>
+        <translation>keines Ihrer Programme heißt %1</translation>
+    </message>
+    <message>
+        <source>%1 of your programs are named %2 (PIDs %3); give the PID of one</source>
+        <translation>%1 Ihrer Programme heißen %2 (PIDs %3); geben Sie die PID von einem an</translation>
+    </message>
+    <message>
+        <source>when %1 (%2) ends</source>
+        <translation>wenn %1 (%2) endet</translation>
     </message>
 </context>
 <context>
@@ -444,6 +495,20 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>The folder of %1 cannot be made.</source>
         <translation>Der Ordner von %1 kann nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>A workflow runs its “run” file as it is. It is shown here and cannot be edited.</source>
+        <comment>Script editor</comment>
+        <translation>Ein Arbeitsablauf führt seine Datei „run“ unverändert aus. Sie wird hier angezeigt und kann nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>A workflow runs its “run” file as it is. Its contents are no text to show.</source>
+        <comment>Script editor</comment>
+        <translation>Ein Arbeitsablauf führt seine Datei „run“ unverändert aus. Ihr Inhalt ist kein anzeigbarer Text.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced.</source>
+        <translation>%1 kann nicht ersetzt werden.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalActions</name>
@@ -542,6 +607,18 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>log out</source>
         <translation>abmelden</translation>
+    </message>
+    <message>
+        <source>hibernate</source>
+        <translation>in den Tiefschlaf wechseln</translation>
+    </message>
+    <message>
+        <source>go into hybrid sleep</source>
+        <translation>in den hybriden Ruhezustand wechseln</translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
+        <translation>den Bildschirm sperren</translation>
     </message>
 </context>
 <context>
@@ -751,12 +828,84 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>The script “%1” could not be started: %2</source>
         <translation>Das Skript „%1“ konnte nicht gestartet werden: %2</translation>
     </message>
+    <message>
+        <source>The shell ended without saying why (exit status %1).</source>
+        <translation>Die Shell wurde ohne Begründung beendet (Exit-Status %1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its check within five seconds.</source>
+        <translation>%1 hat die Prüfung nicht innerhalb von fünf Sekunden abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>This kind of script has no shell.</source>
+        <translation>Für diese Art von Skript gibt es keine Shell.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Quillet is running but does not answer.</source>
         <translation>Quillet läuft, antwortet aber nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramEndTrigger</name>
+    <message>
+        <source>when %1 ends</source>
+        <comment>Timer menu</comment>
+        <translation>wenn %1 endet</translation>
+    </message>
+    <message>
+        <source>When %1 ends</source>
+        <comment>Mode label</comment>
+        <translation>Wenn %1 endet</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPicker</name>
+    <message>
+        <source>Search by name, PID or command</source>
+        <comment>Program list</comment>
+        <translation>Nach Name, PID oder Befehl suchen</translation>
+    </message>
+    <message>
+        <source>Search programs</source>
+        <comment>Program list</comment>
+        <translation>Programme durchsuchen</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <comment>Program list</comment>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>The timer acts when the chosen program ends</source>
+        <comment>Program list</comment>
+        <translation>Der Timer handelt, wenn das gewählte Programm endet</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>Program list</comment>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <comment>Program list</comment>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Running for</source>
+        <comment>Program list</comment>
+        <translation>Läuft seit</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <comment>Program list</comment>
+        <translation>beendet</translation>
     </message>
 </context>
 <context>
@@ -819,6 +968,26 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>%1 script (*.%2)</source>
         <comment>SavePanel - Button</comment>
         <translation>%1-Skript (*.%2)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <comment>Alert - Window</comment>
+        <translation>„%1“ existiert bereits. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>A file or folder with the same name already exists in “%1”. Replacing it will overwrite its current contents.</source>
+        <comment>Alert - Window</comment>
+        <translation>In „%1“ gibt es bereits eine Datei oder einen Ordner mit diesem Namen. Beim Ersetzen wird der bisherige Inhalt überschrieben.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>Alert - Button</comment>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert - Button</comment>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1067,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>When the action runs</source>
         <comment>Mode label</comment>
         <translation>Wann die Aktion ausgeführt wird</translation>
+    </message>
+    <message>
+        <source>%1 has ended</source>
+        <comment>Mode label</comment>
+        <translation>%1 ist beendet</translation>
+    </message>
+    <message>
+        <source>Choose the program to wait for</source>
+        <comment>Mode label</comment>
+        <translation>Wählen Sie das Programm, auf das gewartet wird</translation>
     </message>
     <message>
         <source>Runs on %1</source>
@@ -1002,6 +1181,11 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Main menu</comment>
         <translation>Skriptverwaltung …</translation>
     </message>
+    <message>
+        <source>When a Program Ends</source>
+        <comment>Mode menu</comment>
+        <translation>Wenn ein Programm endet</translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditor</name>
@@ -1020,6 +1204,18 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>log you out</source>
         <translation>Sie abmelden</translation>
+    </message>
+    <message>
+        <source>hibernate the computer</source>
+        <translation>den Computer in den Tiefschlaf versetzen</translation>
+    </message>
+    <message>
+        <source>put the computer into hybrid sleep</source>
+        <translation>den Computer in den hybriden Ruhezustand versetzen</translation>
+    </message>
+    <message>
+        <source>lock the screen</source>
+        <translation>den Bildschirm sperren</translation>
     </message>
 </context>
 <context>
@@ -1040,11 +1236,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <translation>Prüfung erfolgreich.</translation>
     </message>
     <message>
-        <source>%1 could not be started.</source>
-        <comment>Script editor</comment>
-        <translation>%1 konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>The shell finds no syntax error.</source>
         <comment>Script editor</comment>
         <translation>Die Shell findet keinen Syntaxfehler.</translation>
@@ -1058,6 +1249,26 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Build result</source>
         <comment>Script editor</comment>
         <translation>Ergebnis der Prüfung</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <comment>Script editor</comment>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Quillet builds and runs AppleScript and shell scripts only.</source>
+        <comment>Script editor</comment>
+        <translation>Quillet übersetzt und startet nur AppleScript- und Shell-Skripte.</translation>
+    </message>
+    <message>
+        <source>A workflow runs as it is: there is nothing to build.</source>
+        <comment>Script editor</comment>
+        <translation>Ein Arbeitsablauf läuft, wie er ist: Es gibt nichts zu übersetzen.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <comment>Script editor</comment>
+        <translation>Wird geprüft …</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1333,26 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Script editor</comment>
         <translation>Das Skript läuft.</translation>
     </message>
+    <message>
+        <source>Quillet builds and runs AppleScript and shell scripts only.</source>
+        <comment>Script editor</comment>
+        <translation>Quillet übersetzt und startet nur AppleScript- und Shell-Skripte.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptUrl</name>
+    <message>
+        <source>it has no script item (the third item of its query).</source>
+        <translation>er hat keinen Skript-Eintrag (den dritten Eintrag seiner Abfrage).</translation>
+    </message>
+    <message>
+        <source>its script item has no text.</source>
+        <translation>sein Skript-Eintrag hat keinen Text.</translation>
+    </message>
+    <message>
+        <source>its name cannot be the name of a file.</source>
+        <translation>sein Name kann nicht der Name einer Datei sein.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptViewController</name>
@@ -1155,6 +1386,11 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <comment>Script manager</comment>
         <translation>Die mit Quillet gelieferten Beispielskripte öffnen</translation>
     </message>
+    <message>
+        <source>Scripts</source>
+        <comment>Script manager</comment>
+        <translation>Skripte</translation>
+    </message>
 </context>
 <context>
     <name>ScriptWindow</name>
@@ -1169,6 +1405,14 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>The scripts folder %1 could not be created.</source>
         <translation>Der Skriptordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsUi</name>
+    <message>
+        <source>This link holds no script: %1</source>
+        <comment>Script link</comment>
+        <translation>Dieser Link enthält kein Skript: %1</translation>
     </message>
 </context>
 <context>
@@ -1262,10 +1506,6 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
 <context>
     <name>TimerAutomationHandler</name>
     <message>
-        <source>%1 is not a mode (Relative, Absolute, Repeat or Daily)</source>
-        <translation>%1 ist kein Modus (Relative, Absolute, Repeat oder Daily)</translation>
-    </message>
-    <message>
         <source>only a Daily timer runs on chosen days</source>
         <translation>nur ein täglicher Timer läuft an ausgewählten Tagen</translation>
     </message>
@@ -1308,6 +1548,39 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
     <message>
         <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
         <translation>Quillet hat schon %1 Timer, so viele, wie es gleichzeitig führt; bitte zuerst welche stoppen</translation>
+    </message>
+    <message>
+        <source>you are not allowed to %1 on this computer</source>
+        <translation>Sie dürfen auf diesem Computer nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a process id (a PID)</source>
+        <translation>%1 ist keine Prozesskennung (PID)</translation>
+    </message>
+    <message>
+        <source>no program runs with the PID %1</source>
+        <translation>kein Programm läuft mit der PID %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a mode (Relative, Absolute, Repeat, Daily or ProgramEnd)</source>
+        <translation>%1 ist kein Modus (Relative, Absolute, Repeat, Daily oder ProgramEnd)</translation>
+    </message>
+    <message>
+        <source>the timer %1 waits for its program to end: it has no time to move yet</source>
+        <translation>der Timer %1 wartet auf das Ende seines Programms: er hat noch keine Zeit, die sich verschieben ließe</translation>
+    </message>
+</context>
+<context>
+    <name>TimerError</name>
+    <message>
+        <source>No program to wait for was chosen.</source>
+        <comment>Error</comment>
+        <translation>Es wurde kein Programm gewählt, auf das gewartet wird.</translation>
+    </message>
+    <message>
+        <source>%1 does not run any more: a timer waits only for a program that runs.</source>
+        <comment>Error</comment>
+        <translation>%1 läuft nicht mehr: ein Timer wartet nur auf ein laufendes Programm.</translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1632,16 @@ Die Kennung eines gestarteten Timers geht an die Standardausgabe. Rückgabewert:
         <source>Favourite: listed in the timers&apos; action menu</source>
         <comment>Script manager</comment>
         <translation>Favorit: im Aktionsmenü der Timer aufgeführt</translation>
+    </message>
+    <message>
+        <source>Favourite %1</source>
+        <comment>Script manager</comment>
+        <translation>Favorit %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <comment>Script manager</comment>
+        <translation>%1 bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "platform/ActionKinds.h"
 #include "platform/Bundle.h"
 #include "platform/DateComponentsFormatter.h"
+#include "platform/ProcessWatcher.h"
 #include "platform/TimerAutomationClient.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,14 @@ QString actionOfVerb(const QString& verb)
     return kind ? QLatin1String(kind->caseName) : QString();
 }
 
+// The program a ProgramEnd timer waits for, which its days name: its name and PID.
+std::optional<std::pair<QString, qint64>> programOf(const AutomationTimer& timer)
+{
+    if (timer.mode != QLatin1String("ProgramEnd") || timer.days.size() != 2)
+        return std::nullopt;
+    return std::pair(timer.days[0], timer.days[1].toLongLong());
+}
+
 QString actionLabel(const QString& action)
 {
     return action.startsWith(QLatin1String("Script:"))
@@ -54,10 +63,12 @@ bool CommandLine::isCommand(const QStringList& arguments)
     return !first.startsWith(QLatin1Char('-')) && !first.startsWith(QLatin1String("quillet:"));
 }
 
-CommandLine::CommandLine(TimerAutomationClient& client, QTextStream& out, QTextStream& err)
+CommandLine::CommandLine(
+    TimerAutomationClient& client, QTextStream& out, QTextStream& err, ProcessWatcher& processes)
     : m_client(client)
     , m_out(out)
     , m_err(err)
+    , m_processes(processes)
 { }
 
 QString CommandLine::usage()
@@ -71,7 +82,11 @@ QString CommandLine::usage()
               "  quillet ACTION every LENGTH         again and again, every LENGTH\n"
               "  quillet ACTION daily TIME [DAYS]    at TIME on DAYS (mon,tue, mon-fri, weekdays,\n"
               "                                      weekend; every day when left out)\n"
-              "  ACTION is sleep, shutdown, restart, logout, or run SCRIPT (a file of the scripts folder)\n"
+              "  quillet ACTION when PID|NAME ends   once, when that program has ended (NAME: one of\n"
+              "                                      your programs), after the warning\n"
+              "  ACTION is sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock, or\n"
+              "  run SCRIPT (a file of the scripts folder); hibernate and hybrid-sleep only where\n"
+              "  the computer can\n"
               "\n"
               "  quillet list [--json]               the timers: id, action, mode, time left\n"
               "  quillet stop ID|all                 stops a running timer (ID or its beginning), or all\n"
@@ -143,8 +158,11 @@ int CommandLine::startTimer(const QStringList& words)
         mode = QStringLiteral("Repeat");
     else if (how == QLatin1String("daily"))
         mode = QStringLiteral("Daily");
+    else if (how == QLatin1String("when"))
+        return startProgramEndTimer(action, rest.mid(1));
     else
-        return usageError(tr("say when: in LENGTH, at TIME, every LENGTH or daily TIME [DAYS]"));
+        return usageError(
+            tr("say when: in LENGTH, at TIME, every LENGTH, daily TIME [DAYS] or when PID|NAME ends"));
     const int most = mode == QLatin1String("Daily") ? 3 : 2;
     if (rest.size() < 2 || rest.size() > most)
         return usageError(tr("%1 takes %2")
@@ -175,6 +193,42 @@ int CommandLine::startTimer(const QStringList& words)
     return Done;
 }
 
+int CommandLine::startProgramEndTimer(const QString& action, const QStringList& words)
+{
+    if (words.size() != 2 || words[1] != QLatin1String("ends"))
+        return usageError(tr("when takes a program's PID or name, and ends"));
+    const QString& program = words[0];
+    bool isPid = false;
+    const qint64 pid = program.toLongLong(&isPid);
+    QString when;
+    if (isPid) {
+        // Checked here too, so that a typing error does not start Quillet.
+        if (pid <= 0 || !m_processes.process(pid))
+            return refused(tr("no program runs with the PID %1").arg(TimerArguments::quoted(program)));
+        when = QString::number(pid);
+    } else {
+        QStringList pids;
+        for (const ProcessInfo& process : m_processes.userProcesses()) {
+            if (process.name == program)
+                pids << QString::number(process.identity.pid);
+        }
+        if (pids.isEmpty())
+            return refused(tr("none of your programs is named %1").arg(TimerArguments::quoted(program)));
+        if (pids.size() > 1)
+            return refused(tr("%1 of your programs are named %2 (PIDs %3); give the PID of one")
+                               .arg(pids.size())
+                               .arg(TimerArguments::quoted(program), pids.join(QStringLiteral(", "))));
+        when = pids.first();
+    }
+    if (auto launched = m_client.launch(); !launched)
+        return refused(launched.error().message);
+    auto id = m_client.start(QStringLiteral("ProgramEnd"), action, when, {});
+    if (!id)
+        return refused(id.error().message);
+    m_out << *id << Qt::endl;
+    return Done;
+}
+
 int CommandLine::list(const QStringList& words)
 {
     const bool json = words == QStringList { QStringLiteral("--json") };
@@ -198,28 +252,42 @@ int CommandLine::list(const QStringList& words)
     if (json) {
         QJsonArray array;
         for (const AutomationTimer& timer : timers) {
-            array.append(QJsonObject { { QStringLiteral("id"), timer.id },
-                { QStringLiteral("mode"), timer.mode }, { QStringLiteral("action"), timer.action },
-                { QStringLiteral("state"), timer.state }, { QStringLiteral("startedAt"), timer.startedAt },
+            QJsonObject object { { QStringLiteral("id"), timer.id }, { QStringLiteral("mode"), timer.mode },
+                { QStringLiteral("action"), timer.action }, { QStringLiteral("state"), timer.state },
+                { QStringLiteral("startedAt"), timer.startedAt },
                 { QStringLiteral("executeAt"), timer.executeAt }, { QStringLiteral("length"), timer.length },
-                { QStringLiteral("days"), QJsonArray::fromStringList(timer.days) } });
+                { QStringLiteral("days"), QJsonArray::fromStringList(timer.days) },
+                { QStringLiteral("scriptName"), timer.scriptName } };
+            if (const std::optional<std::pair<QString, qint64>> program = programOf(timer)) {
+                object.insert(QStringLiteral("days"), QJsonArray());
+                object.insert(QStringLiteral("program"),
+                    QJsonObject { { QStringLiteral("name"), program->first },
+                        { QStringLiteral("pid"), program->second } });
+            }
+            array.append(object);
         }
         m_out << QJsonDocument(array).toJson(QJsonDocument::Compact) << Qt::endl;
         return Done;
     }
     const auto row = [&](const QString& id, const QString& action, const QString& mode, const QString& left) {
-        m_out << id.leftJustified(idPrefixLength + 2) << action.leftJustified(16) << mode.leftJustified(10)
+        m_out << id.leftJustified(idPrefixLength + 2) << action.leftJustified(16) << mode.leftJustified(12)
               << left << Qt::endl;
     };
     row(tr("ID"), tr("ACTION"), tr("MODE"), tr("TIME LEFT"));
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (const AutomationTimer& timer : timers) {
-        const bool running = timer.state == QLatin1String("running") && timer.executeAt;
-        row(timer.id.left(idPrefixLength), timer.action.isEmpty() ? tr("-") : actionLabel(timer.action),
-            timer.mode,
-            running
-                ? DateComponentsFormatter::durationText(double(std::max<qint64>(0, timer.executeAt - now)))
-                : tr("idle"));
+        const bool running = timer.state == QLatin1String("running");
+        QString left = tr("idle");
+        if (running && timer.executeAt)
+            left = DateComponentsFormatter::durationText(double(std::max<qint64>(0, timer.executeAt - now)));
+        else if (const std::optional<std::pair<QString, qint64>> program = programOf(timer);
+                 running && program)
+            left = tr("when %1 (%2) ends").arg(program->first).arg(program->second);
+        row(timer.id.left(idPrefixLength),
+            timer.action.isEmpty()           ? tr("-")
+                : timer.scriptName.isEmpty() ? actionLabel(timer.action)
+                                             : timer.scriptName,
+            timer.mode, left);
     }
     return Done;
 }

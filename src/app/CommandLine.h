@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+class ProcessWatcher;
 class TimerAutomationClient;
 
 // The `quillet` verbs: timers started, listed, stopped and postponed in the running Quillet. Exit
@@ -16,7 +17,8 @@ public:
     // --version comes first; options of the windows and `quillet:` URLs are left to the program.
     static bool isCommand(const QStringList& arguments);
 
-    CommandLine(TimerAutomationClient& client, QTextStream& out, QTextStream& err);
+    // `processes`: where a program to wait for is found by its name.
+    CommandLine(TimerAutomationClient& client, QTextStream& out, QTextStream& err, ProcessWatcher& processes);
 
     // `arguments` with the program's name first.
     int run(const QStringList& arguments);
@@ -25,6 +27,8 @@ public:
 
 private:
     int startTimer(const QStringList& words);
+    // `words`: what follows "when".
+    int startProgramEndTimer(const QString& action, const QStringList& words);
     int list(const QStringList& words);
     int stop(const QStringList& words);
     int postpone(const QStringList& words);
@@ -37,4 +41,5 @@ private:
     TimerAutomationClient& m_client;
     QTextStream& m_out;
     QTextStream& m_err;
+    ProcessWatcher& m_processes;
 };

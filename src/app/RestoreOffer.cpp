@@ -9,7 +9,9 @@
 #include "persistence/ScriptsModel.h"
 #include "platform/Alerts.h"
 #include "platform/Log.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
+#include "platform/ProcessWatcher.h"
 #include "platform/RunLoop.h"
 #include "timerui/TimerWindows.h"
 
@@ -38,6 +40,12 @@ bool deleteRecord(const SchedulerCache& record)
 std::optional<ActionsList> restoredAction(const SchedulerCache& record)
 {
     std::optional<ActionsList> action = ActionsList::fromActionCode(record.action, record.idScript);
+    // Made by a later version of Quillet, perhaps: never run as something else.
+    if (!action)
+        Log::system(
+            QStringLiteral("Timer %1 has the action code %2, which this Quillet does not know: not restored")
+                .arg(record.id)
+                .arg(record.action));
     if (action && action->isScript()) {
         auto model = ScriptsModel::make();
         if (!model || !model->get(action->scriptId()))
@@ -55,12 +63,28 @@ TimerDays storedDays(const SchedulerCache& record)
     return days;
 }
 
+// A program that ended while Quillet was not running: its run is missed, never run late.
+void reportMissedProgramEnd(const SchedulerCache& record, const ActionsList& action)
+{
+    Platform::notificationCenter().deliver({ QStringLiteral("Quillet"),
+        QCoreApplication::translate(
+            "SchedulerViewController", "Action %1 did not executed, sorry", "Notifiation")
+            .arg(action.displayName()),
+        {} });
+    Log::system(QStringLiteral("Timer %1 missed its run: the program it waited for (%2) ended meanwhile")
+                    .arg(record.id, record.days));
+}
+
 } // namespace
 
 TimerSpec RestoreOffer::specOf(const SchedulerCache& record)
 {
     TimerSpec spec;
     spec.mode = timerModeFromRawValue(record.mode).value_or(TimerMode::Relative);
+    if (spec.mode == TimerMode::ProgramEnd) {
+        spec.program = WatchedProgram::fromRecordText(record.days);
+        return spec;
+    }
     spec.length = record.length;
     spec.clockTime = record.executeAt.time();
     spec.days = storedDays(record);
@@ -73,6 +97,9 @@ std::optional<QDateTime> RestoreOffer::restoredExecuteAt(const SchedulerCache& r
     // A Daily timer runs on its next selected day at its clock time.
     if (spec.mode == TimerMode::Daily)
         return ExecutionDate::next(spec, now);
+    // A program's end has no next run: only one that ended before the quit still has its run ahead.
+    if (spec.mode == TimerMode::ProgramEnd)
+        return record.executeAt > now ? std::optional(record.executeAt) : std::nullopt;
     if (record.executeAt > now)
         return record.executeAt;
     // The run it waited for has passed: the one after it, if the mode has one.
@@ -122,10 +149,15 @@ void RestoreOffer::restore(
         // A second record of a timer restored already: the restored run's record replaced both.
         if (registry.scheduler(record.id))
             continue;
-        const std::optional<QDateTime> executeAt = restoredExecuteAt(record, Platform::now());
+        const TimerSpec spec = specOf(record);
+        // Its program still runs (the very process, not another one with its PID): it waits again.
+        const bool waits = spec.program && Platform::processWatcher().isRunning(spec.program->identity);
+        const std::optional<QDateTime> executeAt
+            = waits ? std::nullopt : restoredExecuteAt(record, Platform::now());
         const std::optional<ActionsList> action = restoredAction(record);
-        if (executeAt && action) {
-            const TimerSpec spec = specOf(record);
+        if (spec.mode == TimerMode::ProgramEnd && !waits && !executeAt && action)
+            reportMissedProgramEnd(record, *action);
+        if ((executeAt || waits) && action) {
             const std::shared_ptr<Scheduler> timer = registry.createScheduler(spec.mode, action, record.id);
             if (auto started = timer->start(spec, executeAt)) {
                 windows.show(timer);

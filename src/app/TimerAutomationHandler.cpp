@@ -7,6 +7,9 @@
 #include "persistence/ScriptsModel.h"
 #include "platform/Bundle.h"
 #include "platform/Platform.h"
+#include "platform/PowerActions.h"
+#include "platform/ProcessWatcher.h"
+#include "platform/ScriptKind.h"
 #include "platform/TimerAutomationService.h"
 
 #include <QCoreApplication>
@@ -28,9 +31,6 @@ AutomationError error(AutomationError::Kind kind, const QString& message)
     return { kind, message };
 }
 
-const QStringList scriptExtensions
-    = { QStringLiteral("scpt"), QStringLiteral("workflow"), QStringLiteral("bash") };
-
 std::optional<TimerMode> modeNamed(const QString& name)
 {
     for (TimerMode mode : allTimerModes) {
@@ -51,7 +51,7 @@ Expected<ActionsList, AutomationError> scriptNamed(const QString& reference)
         return ActionsList::Script(reference);
     const QFileInfo file(Bundle::scriptsDirectory() + QLatin1Char('/') + reference);
     if (reference.contains(QLatin1Char('/')) || reference.startsWith(QLatin1Char('.'))
-        || !scriptExtensions.contains(file.suffix()) || !file.exists()) {
+        || !ScriptKinds::ofFile(file)) {
         return unexpected(error(AutomationError::Kind::InvalidAction,
             QCoreApplication::translate(
                 "TimerAutomationHandler", "there is no script %1 in the scripts folder %2")
@@ -76,11 +76,21 @@ Expected<ActionsList, AutomationError> scriptNamed(const QString& reference)
 Expected<ActionsList, AutomationError> actionNamed(const QString& name)
 {
     if (const ActionKind* kind = ActionKinds::withCaseName(name)) {
-        if (!ActionKinds::available(kind->action))
+        switch (Platform::powerActions().availability(kind->action)) {
+        case PowerActionAvailability::Available:
+        case PowerActionAvailability::NeedsAuthorisation:
+            return ActionsList::BuiltIn(kind->action);
+        case PowerActionAvailability::NotAllowed:
             return unexpected(error(AutomationError::Kind::InvalidAction,
-                QCoreApplication::translate("TimerAutomationHandler", "this computer cannot %1")
+                QCoreApplication::translate(
+                    "TimerAutomationHandler", "you are not allowed to %1 on this computer")
                     .arg(kind->words.translated())));
-        return ActionsList::BuiltIn(kind->action);
+        case PowerActionAvailability::NotSupported:
+            break;
+        }
+        return unexpected(error(AutomationError::Kind::InvalidAction,
+            QCoreApplication::translate("TimerAutomationHandler", "this computer cannot %1")
+                .arg(kind->words.translated())));
     }
     const QString scriptPrefix = QStringLiteral("Script:");
     if (name.startsWith(scriptPrefix, Qt::CaseInsensitive))
@@ -94,11 +104,41 @@ Expected<ActionsList, AutomationError> actionNamed(const QString& name)
             .arg(TimerArguments::quoted(name), known.join(QStringLiteral(", ")))));
 }
 
+// The file name of a script action's record; empty for a built-in or a record that is gone.
+QString scriptFileName(const ActionsList& action)
+{
+    if (!action.isScript())
+        return {};
+    auto model = ScriptsModel::make();
+    const std::optional<Scripts> script = model ? model->get(action.scriptId()) : std::nullopt;
+    return script ? script->name : QString();
+}
+
 AutomationError scheduleError(const TimerError& refused)
 {
-    const bool date = refused.kind == TimerError::Case::InvalidDate;
-    return error(date ? AutomationError::Kind::InvalidDate : AutomationError::Kind::InvalidAction,
-        refused.localizedDescription());
+    AutomationError::Kind kind = AutomationError::Kind::InvalidAction;
+    if (refused.kind == TimerError::Case::InvalidDate)
+        kind = AutomationError::Kind::InvalidDate;
+    else if (refused.kind == TimerError::Case::ProgramEnded)
+        kind = AutomationError::Kind::InvalidArgument;
+    return error(kind, refused.localizedDescription());
+}
+
+// The program that runs with the PID `when`, of any user.
+Expected<WatchedProgram, AutomationError> programWithPid(const QString& when)
+{
+    bool isNumber = false;
+    const qint64 pid = when.toLongLong(&isNumber);
+    if (!isNumber || pid <= 0)
+        return unexpected(error(AutomationError::Kind::InvalidArgument,
+            QCoreApplication::translate("TimerAutomationHandler", "%1 is not a process id (a PID)")
+                .arg(TimerArguments::quoted(when))));
+    const std::optional<ProcessInfo> process = Platform::processWatcher().process(pid);
+    if (!process)
+        return unexpected(error(AutomationError::Kind::InvalidArgument,
+            QCoreApplication::translate("TimerAutomationHandler", "no program runs with the PID %1")
+                .arg(pid)));
+    return WatchedProgram::of(*process);
 }
 
 qint64 unixSeconds(const std::optional<QDateTime>& date)
@@ -144,8 +184,10 @@ Expected<std::vector<AutomationTimer>, AutomationError> TimerAutomationHandler::
         AutomationTimer timer;
         timer.id = scheduler->id();
         timer.mode = timerModeCaseName(scheduler->mode());
-        if (scheduler->actionType())
+        if (scheduler->actionType()) {
             timer.action = actionText(*scheduler->actionType());
+            timer.scriptName = scriptFileName(*scheduler->actionType());
+        }
         timer.state = scheduler->isRunning() ? QStringLiteral("running") : QStringLiteral("idle");
         timer.startedAt = unixSeconds(scheduler->startedAt());
         timer.executeAt = unixSeconds(scheduler->executeAt());
@@ -156,6 +198,10 @@ Expected<std::vector<AutomationTimer>, AutomationError> TimerAutomationHandler::
                     timer.days << TimerArguments::dayName(day);
             }
         }
+        // A ProgramEnd timer has no days: they name the program it waits for, and its PID.
+        if (scheduler->mode() == TimerMode::ProgramEnd && scheduler->spec().program)
+            timer.days = QStringList { scheduler->spec().program->name,
+                QString::number(scheduler->spec().program->identity.pid) };
         timers.push_back(timer);
     }
     return timers;
@@ -170,7 +216,7 @@ Expected<QString, AutomationError> TimerAutomationHandler::start(
     const std::optional<TimerMode> mode = modeNamed(modeName);
     if (!mode)
         return unexpected(error(Kind::InvalidArgument,
-            tr("%1 is not a mode (Relative, Absolute, Repeat or Daily)")
+            tr("%1 is not a mode (Relative, Absolute, Repeat, Daily or ProgramEnd)")
                 .arg(TimerArguments::quoted(modeName))));
     if (!dayLists.isEmpty() && *mode != TimerMode::Daily)
         return unexpected(error(Kind::InvalidArgument, tr("only a Daily timer runs on chosen days")));
@@ -187,7 +233,12 @@ Expected<QString, AutomationError> TimerAutomationHandler::start(
     TimerSpec spec;
     spec.mode = *mode;
     spec.days = days;
-    if (isCountdownMode(*mode)) {
+    if (*mode == TimerMode::ProgramEnd) {
+        auto program = programWithPid(when);
+        if (!program)
+            return unexpected(program.error());
+        spec.program = *program;
+    } else if (isCountdownMode(*mode)) {
         auto parsed = TimerArguments::length(when);
         if (!parsed)
             return unexpected(error(Kind::InvalidArgument, parsed.error()));
@@ -246,6 +297,9 @@ Expected<QString, AutomationError> TimerAutomationHandler::postpone(const QStrin
     auto timer = runningTimer(id);
     if (!timer)
         return unexpected(timer.error());
+    if (!(*timer)->executeAt())
+        return unexpected(error(AutomationError::Kind::InvalidArgument,
+            tr("the timer %1 waits for its program to end: it has no time to move yet").arg(id)));
     (*timer)->postpone(seconds);
     return (*timer)->id();
 }

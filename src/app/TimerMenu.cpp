@@ -119,7 +119,7 @@ void TimerMenu::renderTimerItems()
 }
 
 // "New Timer" for a timer never started; the action's name, and the time left from the timer's current
-// date while it runs.
+// date (or what it waits for) while it runs.
 void TimerMenu::refreshTitles()
 {
     for (const Item& item : m_items) {
@@ -129,8 +129,9 @@ void TimerMenu::refreshTitles()
         QString title = newTimerTitle();
         if (timer->action()) {
             title = timer->action()->action.displayName();
-            if (timer->isRunning() && timer->executeAt())
-                title = QStringLiteral("%1 (%2)").arg(title, timer->whenText());
+            // The time left, or what a timer waits for: "Shutdown (when rsync ends)".
+            if (const QString when = timer->whenText(); !when.isEmpty())
+                title = QStringLiteral("%1 (%2)").arg(title, when);
         }
         item.submenu->setTitle(title);
     }

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/linux/DBusTimerAutomationClient.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/PidfdProcessWatcher.h"
 #include "platform/linux/XdgLoginItems.h"
 
 #include <QApplication>
@@ -21,9 +22,10 @@ int runCommand(int argc, char* argv[])
     QCoreApplication::setApplicationName(Bundle::name());
     QCoreApplication::setApplicationVersion(Bundle::version());
     DBusTimerAutomationClient client(Bundle::identifier(), QCoreApplication::applicationFilePath());
+    PidfdProcessWatcher processes;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return CommandLine(client, out, err).run(QCoreApplication::arguments());
+    return CommandLine(client, out, err, processes).run(QCoreApplication::arguments());
 }
 
 } // namespace

@@ -53,11 +53,6 @@ QString AppleScript::formattedSource() const
     return isCompiled() ? AppleScriptFormatter(m_tokens).plainText() : QString();
 }
 
-QString AppleScript::richTextSource() const
-{
-    return isCompiled() ? AppleScriptFormatter(m_tokens).richText() : QString();
-}
-
 const std::vector<AppleScriptCommand>& AppleScript::commands() const
 {
     static const std::vector<AppleScriptCommand> none;
@@ -76,7 +71,8 @@ Expected<void, AppleScriptRunError> AppleScript::execute(AppleScriptEnvironment&
                 return unexpected(ran.error());
             break;
         case AppleScriptCommand::Kind::DisplayNotification:
-            environment.displayNotification(command.text, command.title.value_or(QString()));
+            environment.displayNotification(
+                command.text, command.title.value_or(QString()), command.subtitle.value_or(QString()));
             break;
         case AppleScriptCommand::Kind::Delay:
             environment.delay(command.seconds);

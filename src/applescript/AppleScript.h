@@ -21,8 +21,8 @@ public:
     // Runs `/bin/sh -c command` and waits for it. The result is its standard output without the
     // final newline; a non-zero exit fails with its standard error and the exit status as number.
     virtual Expected<QString, AppleScriptRunError> runShell(const QString& command) = 0;
-    // `title` is empty when the script gives none.
-    virtual void displayNotification(const QString& text, const QString& title) = 0;
+    // `title` and `subtitle` are empty when the script gives none.
+    virtual void displayNotification(const QString& text, const QString& title, const QString& subtitle) = 0;
     virtual void delay(double seconds) = 0;
     virtual void log(const QString& text) = 0;
 };
@@ -45,7 +45,6 @@ public:
 
     // Valid after a successful compile, empty before.
     QString formattedSource() const;
-    QString richTextSource() const;
     const std::vector<AppleScriptCommand>& commands() const;
 
     // Compiles first if needed; a syntax error is then reported with its message and number.

@@ -31,10 +31,19 @@ bool isWordPart(QChar c)
 class Lexer
 {
 public:
-    explicit Lexer(const QString& source)
+    Lexer(const QString& source, bool lenient)
         : m_source(source)
         , m_size(int(source.size()))
+        , m_lenient(lenient)
     { }
+
+    AppleScriptScan scan()
+    {
+        while (m_pos < m_size)
+            next();
+        add(Kind::End, m_size, m_size);
+        return { std::move(m_tokens), m_endsInString, m_endsInCommentDepth };
+    }
 
     Expected<std::vector<AppleScriptToken>, AppleScriptSyntaxError> run()
     {
@@ -101,6 +110,11 @@ private:
             add(Kind::Word, start, m_pos, m_source.mid(start, m_pos - start).toCaseFolded());
         } else {
             const int length = (c.isHighSurrogate() && at(m_pos + 1).isLowSurrogate()) ? 2 : 1;
+            if (m_lenient) {
+                m_pos += length;
+                add(Kind::Unknown, start, m_pos);
+                return true;
+            }
             return fail(QCoreApplication::translate("AppleScript", "Unknown token “%1”.")
                             .arg(m_source.mid(start, length)),
                 AppleScriptErrorNumber::UnknownToken, start, length);
@@ -125,6 +139,11 @@ private:
             } else {
                 ++m_pos;
             }
+        }
+        if (m_lenient) {
+            add(Kind::BlockComment, start, m_pos);
+            m_endsInCommentDepth = depth;
+            return true;
         }
         return failAtEnd(QStringLiteral("“*)”"));
     }
@@ -164,6 +183,11 @@ private:
                 break;
             default: {
                 const int length = (escaped.isHighSurrogate() && at(m_pos + 2).isLowSurrogate()) ? 3 : 2;
+                if (m_lenient) {
+                    value += m_source.mid(m_pos + 1, length - 1);
+                    m_pos += length;
+                    continue;
+                }
                 return fail(QCoreApplication::translate("AppleScript", "Unknown escape sequence “%1”.")
                                 .arg(m_source.mid(m_pos, length)),
                     AppleScriptErrorNumber::UnknownToken, m_pos, length);
@@ -171,11 +195,20 @@ private:
             }
             m_pos += 2;
         }
+        if (m_lenient) {
+            m_pos = m_size;
+            add(Kind::String, start, m_pos, value);
+            m_endsInString = true;
+            return true;
+        }
         return failAtEnd(QStringLiteral("“\"”"));
     }
 
     const QString& m_source;
     const int m_size;
+    const bool m_lenient;
+    bool m_endsInString = false;
+    int m_endsInCommentDepth = 0;
     int m_pos = 0;
     std::vector<AppleScriptToken> m_tokens;
     std::optional<AppleScriptSyntaxError> m_error;
@@ -186,5 +219,10 @@ private:
 Expected<std::vector<AppleScriptToken>, AppleScriptSyntaxError> AppleScriptLexer::tokenize(
     const QString& source)
 {
-    return Lexer(source).run();
+    return Lexer(source, false).run();
+}
+
+AppleScriptScan AppleScriptLexer::scan(const QString& source)
+{
+    return Lexer(source, true).scan();
 }

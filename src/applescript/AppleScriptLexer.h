@@ -17,6 +17,7 @@ struct AppleScriptToken
         BlockComment, // "(* … *)", nested, may span lines; a comment does not end a statement
         Newline, // "\n", "\r\n" or "\r"
         End, // always the last token
+        Unknown, // a character outside the language; only a scan gives these
     };
 
     Kind kind = Kind::End;
@@ -29,6 +30,14 @@ struct AppleScriptToken
     bool isComment() const { return kind == Kind::LineComment || kind == Kind::BlockComment; }
 };
 
+// What a scan found: every token, and whether the source ended inside a string or a block comment.
+struct AppleScriptScan
+{
+    std::vector<AppleScriptToken> tokens;
+    bool endsInString = false;
+    int endsInCommentDepth = 0; // the open block comments at the end
+};
+
 // Splits source into tokens. Words are letters, digits and "_", not starting with a digit; numbers
 // are ASCII digits with an optional fraction ("2", "0.5"; no sign, no exponent); strings are
 // double-quoted, may span lines, and know the escapes \" \\ \n \t \r. Any other escape, and any
@@ -37,4 +46,8 @@ class AppleScriptLexer
 {
 public:
     static Expected<std::vector<AppleScriptToken>, AppleScriptSyntaxError> tokenize(const QString& source);
+    // The same tokens, for a text that is being typed: it never fails. A character outside the
+    // language is an Unknown token, an unknown escape is part of its string, and a string or block
+    // comment that is not closed runs to the end.
+    static AppleScriptScan scan(const QString& source);
 };

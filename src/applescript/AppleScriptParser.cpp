@@ -164,12 +164,13 @@ private:
             command.kind = AppleScriptCommand::Kind::DisplayNotification;
             if (!expect("notification") || !expectString(&command.text))
                 return false;
-            if (at("with")) {
-                take();
-                QString title;
-                if (!expect("title") || !expectString(&title))
+            // Each parameter at most once, in either order.
+            while ((at("with") && !command.title) || (at("subtitle") && !command.subtitle)) {
+                QString value;
+                const bool title = take().isWord(QLatin1String("with"));
+                if ((title && !expect("title")) || !expectString(&value))
                     return false;
-                command.title = title;
+                (title ? command.title : command.subtitle) = value;
             }
         } else if (at("delay")) {
             take();

@@ -26,6 +26,7 @@ struct AppleScriptCommand
     std::optional<QString> application; // none outside any tell
     QString text; // the shell command, the notification text or the logged text
     std::optional<QString> title; // "display notification … with title …"
+    std::optional<QString> subtitle; // "display notification … subtitle …"
     double seconds = 0; // delay
     PowerAction powerAction = PowerAction::ShutDown;
 
@@ -45,8 +46,9 @@ struct AppleScriptProgram
 //              | "tell" target "to" {"tell" target "to"} command
 //              | command
 //   target    := ("application" | "app") STRING
-//   command   := "do shell script" STRING | "display notification" STRING ["with title" STRING]
+//   command   := "do shell script" STRING | "display notification" STRING notice-parameters
 //              | "delay" NUMBER | "log" STRING | "shut down" | "restart" | "sleep" | "log out"
+//   notice-parameters := ["with title" STRING] and ["subtitle" STRING], in either order
 //
 // Keywords are case-insensitive; words of a keyword may be split across spaces and comments but
 // not lines. Blocks nest without limit.

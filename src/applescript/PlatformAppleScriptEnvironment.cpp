@@ -57,9 +57,15 @@ Expected<QString, AppleScriptRunError> PlatformAppleScriptEnvironment::runShell(
     return output;
 }
 
-void PlatformAppleScriptEnvironment::displayNotification(const QString& text, const QString& title)
+void PlatformAppleScriptEnvironment::displayNotification(
+    const QString& text, const QString& title, const QString& subtitle)
 {
-    Platform::notificationCenter().deliver({ title.isEmpty() ? Bundle::name() : title, text, {} });
+    UserNotificationContent content;
+    content.title = title.isEmpty() ? Bundle::name() : title;
+    content.informativeText = text;
+    content.subtitle = subtitle;
+    content.critical = false;
+    Platform::notificationCenter().deliver(content);
 }
 
 void PlatformAppleScriptEnvironment::delay(double seconds)

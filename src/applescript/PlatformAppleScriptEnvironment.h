@@ -10,8 +10,9 @@ class PlatformAppleScriptEnvironment final : public AppleScriptEnvironment
 public:
     void performPowerAction(PowerAction action) override;
     Expected<QString, AppleScriptRunError> runShell(const QString& command) override;
-    // With no title the notification is titled "Quillet"; it has no action button.
-    void displayNotification(const QString& text, const QString& title) override;
+    // With no title the notification is titled "Quillet"; it has no action button and is not kept
+    // on screen longer than the desktop's usual notifications. Delivery goes on in the background.
+    void displayNotification(const QString& text, const QString& title, const QString& subtitle) override;
     void delay(double seconds) override;
     void log(const QString& text) override;
 };

@@ -113,6 +113,9 @@ std::optional<QDateTime> ExecutionDate::next(
         if (after)
             return dailyAfter(spec.days, *spec.clockTime, std::max(*after, now));
         return daily(spec.days, *spec.clockTime, now);
+    case TimerMode::ProgramEnd:
+        // Its run comes when its program ends, not at a date.
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -122,8 +122,7 @@ void Scheduler::setActionType(const std::optional<ActionsList>& actionType)
     }
     m_action = Action::make(m_actionType);
     m_action->delegate = weak_from_this();
-    if (m_executeAt)
-        rearm(*m_executeAt, false);
+    rearm(m_executeAt.value_or(QDateTime()), false);
 }
 
 Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::optional<QDateTime>& at)
@@ -137,6 +136,11 @@ Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::op
     const QDateTime now = Platform::now();
     m_startedAt = now;
     std::unique_ptr<Trigger> trigger = Trigger::forSpec(m_spec);
+    // A run brought back at its date needs nothing more of its trigger.
+    if (!at) {
+        if (std::optional<TimerError> refused = trigger->refusal())
+            return unexpected(*refused);
+    }
     const std::optional<QDateTime> first = at ? at : trigger->firstMoment(now);
     // A date that has passed would run the action at the next check, without its warning.
     if ((!first && !trigger->waits()) || (first && *first < now))
@@ -159,6 +163,8 @@ Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::op
     m_stoppedByUser = false;
     m_startedByHand = !at;
     rearm(first.value_or(QDateTime()));
+    if (!first)
+        m_trigger->startWaiting();
     if (m_registry)
         m_registry->insert(shared_from_this());
     if (auto prevented = m_sleepManager->preventSleep(false); !prevented)
@@ -168,14 +174,14 @@ Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::op
 
 // The run gets `executeAt` (invalid: none yet), with its notification and its record; the record of
 // the run before is replaced in the same transaction. `newRun`: a run of its own, not the current one
-// moved.
-void Scheduler::rearm(const QDateTime& executeAt, bool newRun)
+// moved. `warnAt`: when its warning comes, where not the lead time before the run.
+void Scheduler::rearm(const QDateTime& executeAt, bool newRun, const std::optional<QDateTime>& warnAt)
 {
     if (newRun)
         ++m_run;
     m_executeAt = executeAt.isValid() ? std::optional(executeAt) : std::nullopt;
     m_executeAtMSecs = m_executeAt ? std::optional(m_executeAt->toMSecsSinceEpoch()) : std::nullopt;
-    prepareNotification();
+    prepareNotification(warnAt);
     writeCacheRecord();
     m_events.push_back(Event::Started);
 }
@@ -191,10 +197,13 @@ void Scheduler::arrived(const QDateTime& moment)
     if (!m_isRunning)
         return;
     Change change(*this);
-    rearm(moment, false);
+    // The run starts once its moment is known, and warns at once: the moment is at least a lead time
+    // ahead, but a short one.
+    m_startedAt = Platform::now();
+    rearm(moment, false, m_startedAt);
 }
 
-void Scheduler::prepareNotification()
+void Scheduler::prepareNotification(const std::optional<QDateTime>& warnAt)
 {
     // One notification per run: a run armed again replaces the one it showed before.
     if (m_notification)
@@ -204,15 +213,16 @@ void Scheduler::prepareNotification()
     if (!m_executeAt || !m_action)
         return;
     const int secondsBefore = Platform::defaults().get(DefaultsKeys::secondsBeforeNotification);
-    const bool tooShort = m_startedAt->addSecs(secondsBefore) >= *m_executeAt;
-    // A script's run shorter than the lead comes unwarned; a power action's only when the user just
-    // started it so. Otherwise a warning whose time has passed is posted at once.
+    // A run whose moment came late warns at `warnAt`. Else a script's run shorter than the lead comes
+    // unwarned; a power action's only when the user just started it so, and otherwise a warning whose
+    // time has passed is posted at once.
+    const bool tooShort = !warnAt && m_startedAt->addSecs(secondsBefore) >= *m_executeAt;
     const bool power = m_action->action.powerAction().has_value();
     if (tooShort && (!power || m_startedByHand))
         return;
     if (power) {
         m_warning = Warning::Pending;
-        m_warningDue = m_executeAt->addSecs(-secondsBefore);
+        m_warningDue = warnAt.value_or(m_executeAt->addSecs(-secondsBefore));
     }
     m_notificationDelegate = std::make_shared<UserNotificationCenterDelegate>(weak_from_this(), m_run);
     const QString text
@@ -222,7 +232,7 @@ void Scheduler::prepareNotification()
     m_notification->setHandler(m_notificationDelegate);
     m_notification->addAdditionalActionWithName(
         QCoreApplication::translate("Scheduler", "+10 min", "Notifiation"));
-    m_notification->scheduleInternallyAt(m_executeAt->addSecs(-secondsBefore));
+    m_notification->scheduleInternallyAt(warnAt.value_or(m_executeAt->addSecs(-secondsBefore)));
 }
 
 void Scheduler::writeCacheRecord()
@@ -237,7 +247,8 @@ void Scheduler::writeCacheRecord()
     cache.length = m_spec.length.value_or(0);
     cache.action = m_action->action.actionCode();
     cache.mode = timerModeRawValue(m_spec.mode);
-    cache.days = dayListFromDays(m_spec.days);
+    cache.days = m_spec.mode == TimerMode::ProgramEnd && m_spec.program ? m_spec.program->recordText()
+                                                                        : dayListFromDays(m_spec.days);
     cache.idScript = m_action->action.scriptId();
 
     auto store = RecordStore::open();
@@ -392,9 +403,12 @@ bool Scheduler::canStart(const TimerSpec& spec) const
     // A countdown of no time would act the moment Start is pressed.
     if (isCountdownMode(spec.mode) && spec.length.value_or(0) <= 0)
         return false;
+    const std::unique_ptr<Trigger> trigger = Trigger::forSpec(spec);
+    if (trigger->refusal())
+        return false;
     const QDateTime now = Platform::now();
-    const std::optional<QDateTime> first = Trigger::forSpec(spec)->firstMoment(now);
-    return first && *first > now;
+    const std::optional<QDateTime> first = trigger->firstMoment(now);
+    return first ? *first > now : trigger->waits();
 }
 
 std::optional<double> Scheduler::remaining() const

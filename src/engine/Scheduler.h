@@ -63,7 +63,8 @@ public:
     void finishRun(bool executed);
 
     // Whether Start may start the timer with `spec`: always in Absolute mode (a failure is then said);
-    // otherwise with an action kind and a date ahead, a countdown of some time.
+    // otherwise with an action kind and a date ahead, a countdown of some time, or a program that runs
+    // to wait for.
     bool canStart(const TimerSpec& spec) const;
     // Seconds until executeAt; negative once it has passed; nothing without a date.
     std::optional<double> remaining() const;
@@ -117,9 +118,10 @@ private:
 
     Scheduler(SchedulerController* registry, QString id);
 
-    void rearm(const QDateTime& executeAt, bool newRun = true);
+    void rearm(const QDateTime& executeAt, bool newRun = true,
+        const std::optional<QDateTime>& warnAt = std::nullopt);
     void end(bool user);
-    void prepareNotification();
+    void prepareNotification(const std::optional<QDateTime>& warnAt);
     void writeCacheRecord();
     void deleteCacheRecords();
     void useTrigger(std::unique_ptr<Trigger> trigger);

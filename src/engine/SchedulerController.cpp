@@ -37,9 +37,10 @@ SchedulerController::~SchedulerController()
 
 void SchedulerController::updateCheckTimer()
 {
-    const bool anyRunning = std::any_of(m_schedulers.begin(), m_schedulers.end(),
-        [](const auto& entry) { return entry.second->isRunning(); });
-    if (!anyRunning)
+    // A timer that waits for its moment (a program's end) needs no check until it has one.
+    const bool anyDated = std::any_of(m_schedulers.begin(), m_schedulers.end(),
+        [](const auto& entry) { return entry.second->isRunning() && entry.second->executeAt(); });
+    if (!anyDated)
         m_checkTimer.reset();
     else if (!m_checkTimer)
         m_checkTimer = Platform::runLoop().repeating(1.0, [this] { executeNeededTimers(); });
@@ -163,6 +164,9 @@ std::shared_ptr<Scheduler> SchedulerController::startPrefabTimer(const Prefabs& 
 {
     TimerSpec spec;
     spec.mode = timerModeFromRawValue(prefab.mode).value_or(TimerMode::Relative);
+    // A preset is a time: no preset waits for a program, and a record that says so counts as Relative.
+    if (!isClockMode(spec.mode))
+        spec.mode = TimerMode::Relative;
     // The preset pane's picker: a countdown's length, or a clock time for the clock-time modes.
     if (isCountdownMode(spec.mode))
         spec.length = prefab.length;

@@ -98,7 +98,7 @@ private:
     void miss(Scheduler& scheduler);
     void registryDidChange();
     template<typename Call> void tellObservers(Call call);
-    // The check runs only while a timer runs, so that an idle Quillet does not wake.
+    // The check runs only while a timer runs with a date, so that an idle Quillet does not wake.
     void updateCheckTimer();
 
     Schedulers m_schedulers;

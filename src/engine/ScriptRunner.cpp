@@ -55,7 +55,7 @@ Expected<QString, AppleScriptError> ScriptRunner::buildAndReturnStringAndReturnE
     auto script = compiled(m_source);
     if (!script)
         return unexpected(script.error());
-    return script->richTextSource();
+    return script->formattedSource();
 }
 
 Expected<void, PlatformError> ScriptRunner::buildAndRunAtURL(const QString& filePath) const

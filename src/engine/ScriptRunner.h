@@ -26,7 +26,7 @@ public:
     { }
 
     Expected<void, AppleScriptError> buildAndReturnError() const;
-    // The formatted source as rich text.
+    // The formatted source, with the line ends it was written with.
     Expected<QString, AppleScriptError> buildAndReturnStringAndReturnError() const;
     // Starts the file as a script task of its own and returns at once.
     Expected<void, PlatformError> buildAndRunAtURL(const QString& filePath) const;

@@ -2,6 +2,8 @@
 
 #include "engine/Action.h"
 
+#include <QCoreApplication>
+
 QString TimerError::localizedDescription() const
 {
     switch (kind) {
@@ -15,6 +17,12 @@ QString TimerError::localizedDescription() const
         return QStringLiteral("Nonexistent Action selected.");
     case Case::UndefinedTimer:
         return QStringLiteral("Timer is not set.");
+    case Case::ProgramEnded:
+        if (program.isEmpty())
+            return QCoreApplication::translate("TimerError", "No program to wait for was chosen.", "Error");
+        return QCoreApplication::translate(
+            "TimerError", "%1 does not run any more: a timer waits only for a program that runs.", "Error")
+            .arg(program);
     }
     return {};
 }

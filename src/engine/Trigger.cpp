@@ -1,12 +1,15 @@
 #include "engine/Trigger.h"
 
 #include "engine/ExecutionDate.h"
+#include "engine/ProgramEndTrigger.h"
 #include "platform/DateComponentsFormatter.h"
 
 Trigger::~Trigger() = default;
 
 std::unique_ptr<Trigger> Trigger::forSpec(const TimerSpec& spec)
 {
+    if (spec.mode == TimerMode::ProgramEnd)
+        return std::make_unique<ProgramEndTrigger>(spec);
     return std::make_unique<ClockTrigger>(spec);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TimerError.h"
 #include "engine/TimerSpec.h"
 
 #include <QDateTime>
@@ -28,6 +29,10 @@ public:
     virtual std::optional<QDateTime> nextMoment(const QDateTime& previous, const QDateTime& now) const = 0;
     // Whether a run without a moment waits for one rather than having none.
     virtual bool waits() const { return false; }
+    // Why a run cannot start now, where the trigger knows better than "no date".
+    virtual std::optional<TimerError> refusal() const { return std::nullopt; }
+    // The run has started without a moment: wait for it from now on, until the trigger goes.
+    virtual void startWaiting() { }
     // Whether the run due at `moment` (milliseconds since the epoch, when it has one) acts before
     // `horizon`.
     virtual bool isDue(std::optional<qint64> moment, qint64 horizon) const;

@@ -23,6 +23,8 @@ struct SchedulerCache : Base
     int mode = 0;
     QString name;
     double length = 0;
+    // The day list of the timer's days; for a ProgramEnd timer, which has no days, the program it
+    // waits for (WatchedProgram's record text), so that the store keeps its schema.
     QString days;
     int action = 0;
     QDateTime startedAt;

@@ -2,7 +2,7 @@
 
 std::optional<TimerMode> timerModeFromPosition(int position)
 {
-    if (position < 0 || position > 3)
+    if (position < 0 || position > timerModePosition(TimerMode::ProgramEnd))
         return std::nullopt;
     return static_cast<TimerMode>(position);
 }
@@ -23,6 +23,8 @@ QString timerModeCaseName(TimerMode mode)
         return QStringLiteral("Repeat");
     case TimerMode::Daily:
         return QStringLiteral("Daily");
+    case TimerMode::ProgramEnd:
+        return QStringLiteral("ProgramEnd");
     }
     return {};
 }

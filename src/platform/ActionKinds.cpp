@@ -40,6 +40,22 @@ const std::vector<ActionKind>& ActionKinds::all()
             text("ActionsList", QT_TRANSLATE_NOOP3("ActionsList", "Log Out", "Action description")),
             { "PowerActions", QT_TRANSLATE_NOOP("PowerActions", "log out"), nullptr },
             { "ScriptEditor", QT_TRANSLATE_NOOP("ScriptEditor", "log you out"), nullptr } },
+        // Code 4 is a script's.
+        { PowerAction::Hibernate, 5, "Hibernate", "hibernate", "hibernate", -1, "hibernate", false,
+            text("ActionsList", QT_TRANSLATE_NOOP3("ActionsList", "Hibernate", "Action description")),
+            { "PowerActions", QT_TRANSLATE_NOOP("PowerActions", "hibernate"), nullptr },
+            { "ScriptEditor", QT_TRANSLATE_NOOP("ScriptEditor", "hibernate the computer"), nullptr } },
+        { PowerAction::HybridSleep, 6, "HybridSleep", "hybrid-sleep", "hybrid sleep", -1, "hybridSleep",
+            false,
+            text("ActionsList", QT_TRANSLATE_NOOP3("ActionsList", "Hybrid Sleep", "Action description")),
+            { "PowerActions", QT_TRANSLATE_NOOP("PowerActions", "go into hybrid sleep"), nullptr },
+            { "ScriptEditor", QT_TRANSLATE_NOOP("ScriptEditor", "put the computer into hybrid sleep"),
+                nullptr } },
+        // Not a power action: the session goes on behind the lock, so nothing needs saving first.
+        { PowerAction::LockScreen, 7, "LockScreen", "lock", "lock screen", -1, "lockScreen", false,
+            text("ActionsList", QT_TRANSLATE_NOOP3("ActionsList", "Lock Screen", "Action description")),
+            { "PowerActions", QT_TRANSLATE_NOOP("PowerActions", "lock the screen"), nullptr },
+            { "ScriptEditor", QT_TRANSLATE_NOOP("ScriptEditor", "lock the screen"), nullptr } },
     };
     return kinds;
 }

@@ -31,7 +31,8 @@ struct ActionKind
     const char* commandWords;
     // Its segment in the action selectors; -1 for a kind listed in the last segment's menu.
     int segment;
-    // The image of its segment, or nullptr for a segment labelled with its name.
+    // The image of its segment, or nullptr for a segment labelled with its name; for a kind of the last
+    // segment's menu, the last segment's image while it is chosen.
     const char* image;
     // Whether the user is reminded to save their work before such a timer starts.
     bool remindsToSaveWork;
@@ -45,7 +46,7 @@ struct ActionKind
 
 namespace ActionKinds {
 
-// Every built-in kind, in the order of the action selectors' segments.
+// Every built-in kind: those with a segment in the segments' order, then the last segment's menu's.
 const std::vector<ActionKind>& all();
 const ActionKind& of(PowerAction action);
 const ActionKind* withCode(int code);

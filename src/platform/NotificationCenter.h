@@ -10,6 +10,10 @@ struct UserNotificationContent
     QString title;
     QString informativeText;
     QString actionButtonTitle; // empty: no action button
+    QString subtitle = {}; // shown above the text; empty: none
+    // Quillet's own warnings stay until the user answers them; a script's notification comes and
+    // goes as the desktop's usual ones do.
+    bool critical = true;
 };
 
 enum class NotificationActivation {

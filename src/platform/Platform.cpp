@@ -9,6 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/PowerActions.h"
 #include "platform/PowerAssertions.h"
+#include "platform/ProcessWatcher.h"
 #include "platform/RunLoop.h"
 #include "platform/SavePanel.h"
 #include "platform/ScriptTasks.h"
@@ -119,6 +120,11 @@ LoginItems& Platform::loginItems()
 SavePanel& Platform::savePanel()
 {
     return required(current().savePanel, "SavePanel");
+}
+
+ProcessWatcher& Platform::processWatcher()
+{
+    return required(current().processWatcher, "ProcessWatcher");
 }
 
 QDateTime Platform::now()

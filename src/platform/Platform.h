@@ -13,6 +13,7 @@ class LoginItems;
 class NotificationCenter;
 class PowerActions;
 class PowerAssertions;
+class ProcessWatcher;
 class RunLoop;
 class SavePanel;
 class ScriptTasks;
@@ -42,6 +43,7 @@ struct PlatformServices
     std::shared_ptr<TimerAutomationService> timerAutomation;
     std::shared_ptr<LoginItems> loginItems;
     std::shared_ptr<SavePanel> savePanel;
+    std::shared_ptr<ProcessWatcher> processWatcher;
 };
 
 class Platform
@@ -69,6 +71,7 @@ public:
     static TimerAutomationService& timerAutomation();
     static LoginItems& loginItems();
     static SavePanel& savePanel();
+    static ProcessWatcher& processWatcher();
 
     // The clock's now: the moment that every rule of Quillet reads.
     static QDateTime now();

@@ -10,6 +10,18 @@ enum class PowerAction {
     Restart,
     Sleep,
     LogOut,
+    Hibernate,
+    HybridSleep,
+    LockScreen,
+};
+
+// What the computer says of an action it may not be able to do.
+enum class PowerActionAvailability {
+    Available,
+    // Offered: the system asks for authorisation when it runs.
+    NeedsAuthorisation,
+    NotAllowed,
+    NotSupported,
 };
 
 // "shut down", "restart", "sleep", "log out": the words of the dry-run line and of the commands.
@@ -17,15 +29,27 @@ QString powerActionName(PowerAction action);
 // The same words in the user's language, for the texts that name the action ("Quillet could not …").
 QString powerActionWords(PowerAction action);
 
-// Shuts down, restarts, suspends or logs out. Calls return at once; a failure is the backend's to
-// tell the user, never reported to the caller.
+// Shuts down, restarts, suspends, hibernates, logs out or locks the screen. Calls return at once; a
+// failure is the backend's to tell the user, never reported to the caller.
 class PowerActions
 {
 public:
     virtual ~PowerActions();
     virtual void perform(PowerAction action) = 0;
     // Whether the computer can do it at all; what cannot be done is not offered.
-    virtual bool isAvailable(PowerAction) const { return true; }
+    virtual PowerActionAvailability availability(PowerAction) const
+    {
+        return PowerActionAvailability::Available;
+    }
+    bool isAvailable(PowerAction action) const
+    {
+        const PowerActionAvailability answer = availability(action);
+        return answer == PowerActionAvailability::Available
+            || answer == PowerActionAvailability::NeedsAuthorisation;
+    }
+    // Runs `then` once the backend knows what it can do: at once, unless the system has not answered
+    // yet.
+    virtual void whenAvailabilityKnown(std::function<void()> then) { then(); }
 
     // Told when the computer has woken from a suspend or hibernation, where the backend can tell.
     void setDidWakeHandler(std::function<void()> handler) { m_didWakeHandler = std::move(handler); }

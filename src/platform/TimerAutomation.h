@@ -11,13 +11,16 @@
 struct AutomationTimer
 {
     QString id;
-    QString mode; // "Relative", "Absolute", "Repeat", "Daily"
+    QString mode; // "Relative", "Absolute", "Repeat", "Daily", "ProgramEnd"
     QString action; // a built-in case name, or "Script:<id>"
+    QString scriptName; // the script's file name for "Script:<id>" while its record is there; else empty
     QString state; // "idle" or "running"
     qint64 startedAt = 0;
     qint64 executeAt = 0;
     double length = 0;
-    QStringList days; // the selected days of a Daily timer: "sunday" … "saturday"
+    // The selected days of a Daily timer: "sunday" … "saturday"; a ProgramEnd timer's program: its name
+    // and its PID.
+    QStringList days;
 };
 
 struct AutomationPreset
@@ -52,8 +55,9 @@ public:
     virtual ~TimerAutomation();
 
     virtual Expected<std::vector<AutomationTimer>, AutomationError> list() = 0;
-    // `when` is a length for Relative and Repeat, a clock time for Absolute and Daily; `days` only for
-    // Daily (none: every day). Gives the new timer's id.
+    // `when` is a length for Relative and Repeat, a clock time for Absolute and Daily, the PID of the
+    // program to wait for for ProgramEnd; `days` only for Daily (none: every day). Gives the new timer's
+    // id.
     virtual Expected<QString, AutomationError> start(
         const QString& mode, const QString& action, const QString& when, const QStringList& days)
         = 0;

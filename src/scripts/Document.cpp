@@ -1,6 +1,7 @@
 #include "scripts/Document.h"
 
 #include "platform/Platform.h"
+#include "platform/ScriptKind.h"
 #include "platform/Storyboard.h"
 #include "scripts/ScriptEditorWindowController.h"
 #include "scripts/ScriptsFolder.h"
@@ -51,18 +52,39 @@ void Document::setDefaultDisplayName(const QString& name)
     Q_EMIT displayNameChanged();
 }
 
+void Document::setDocumentEdited(bool edited)
+{
+    if (m_edited == edited)
+        return;
+    m_edited = edited;
+    Q_EMIT editedChanged(edited);
+}
+
+void Document::takeEditedText(const QString&) { }
+
+void Document::setNotice(const QString& notice)
+{
+    m_notice = notice;
+    Q_EMIT noticeChanged();
+}
+
 SavePanelSetup Document::prepareSavePanel() const
 {
     SavePanelSetup setup;
     setup.title = QCoreApplication::translate("Document", "Save Script", "SavePanel - Button");
-    setup.directory = ScriptsFolder::lookUp();
+    // The panel must not fall back to another folder for want of this one.
+    const auto folder = ScriptsFolder::findOrCreate();
+    setup.directory = folder ? *folder : ScriptsFolder::lookUp();
     setup.canCreateDirectories = false;
-    setup.allowedFileTypes = { QStringLiteral("scpt"), QStringLiteral("workflow"), QStringLiteral("bash"),
-        QStringLiteral("sh") };
+    const std::optional<ScriptKind> kind = m_windowController->kind();
+    const bool bundle = kind && ScriptKinds::isBundle(*kind);
+    for (const ScriptKind each : ScriptKinds::all()) {
+        if (ScriptKinds::isBundle(each) == bundle)
+            setup.allowedFileTypes << ScriptKinds::extension(each);
+    }
     QString first = m_filePath ? QFileInfo(*m_filePath).suffix() : QString();
     if (!setup.allowedFileTypes.contains(first))
-        first = m_windowController->language() == ScriptLanguage::Bash ? QStringLiteral("bash")
-                                                                       : QStringLiteral("scpt");
+        first = ScriptKinds::extension(kind.value_or(ScriptKind::AppleScript));
     setup.allowedFileTypes.move(setup.allowedFileTypes.indexOf(first), 0);
     // The name without its extension: the panel adds the chosen type's.
     setup.nameFieldStringValue = m_filePath ? QFileInfo(*m_filePath).completeBaseName() : displayName();

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/SavePanel.h"
+#include "platform/ScriptKind.h"
 #include "scripts/AppleScriptDocument.h"
 #include "scripts/FileDocument.h"
 #include "scripts/ScriptEditorWindowController.h"
@@ -57,22 +58,22 @@ Document* DocumentController::openDocument(const QString& path, bool display)
         }
     }
     std::unique_ptr<Document> document;
-    const QString suffix = info.suffix();
-    if (info.isDir() && suffix == QLatin1String("workflow"))
-        document = std::make_unique<FileDocument>();
-    else if (info.isFile()
-        && (suffix == QLatin1String("scpt") || suffix == QLatin1String("bash")
-            || suffix == QLatin1String("sh")))
-        document = std::make_unique<AppleScriptDocument>();
+    if (const std::optional<ScriptKind> kind = ScriptKinds::ofFile(info)) {
+        if (ScriptKinds::isBundle(*kind))
+            document = std::make_unique<FileDocument>();
+        else
+            document = std::make_unique<AppleScriptDocument>();
+    }
     if (!document) {
         Log::out(QStringLiteral("No script document reads %1").arg(path));
         return nullptr;
     }
+    // The file's kind first, so that its text is shown as that kind from the start.
+    document->setFilePath(info.absoluteFilePath());
     if (!document->readFromFile(path)) {
         Log::out(QStringLiteral("The script %1 could not be read").arg(path));
         return nullptr;
     }
-    document->setFilePath(info.absoluteFilePath());
     Document* opened = document.get();
     m_documents.push_back(std::move(document));
     if (display)
@@ -105,9 +106,12 @@ bool DocumentController::saveDocument(Document* document)
 {
     if (!document->filePath())
         return saveDocumentAs(document);
+    // Nothing to save: the file is left as it is.
+    if (!document->hasChangesToSave())
+        return true;
     if (!write(document, *document->filePath()))
         return false;
-    document->setDocumentEdited(false);
+    document->documentSaved();
     return true;
 }
 
@@ -117,7 +121,7 @@ bool DocumentController::saveDocumentAs(Document* document)
     if (!path || !write(document, *path))
         return false;
     document->setFilePath(*path);
-    document->setDocumentEdited(false);
+    document->documentSaved();
     return true;
 }
 

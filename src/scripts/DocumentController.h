@@ -28,7 +28,8 @@ public:
     // file. An open document of the file is brought forward instead.
     Document* openDocument(const QString& path, bool display);
 
-    // The first save of an untitled document asks where, through the save panel.
+    // The first save of an untitled document asks where, through the save panel; a document with a
+    // file that nobody edited is not written again.
     bool saveDocument(Document* document);
     bool saveDocumentAs(Document* document);
     // Writes a copy where the user says; the document stays with its own file.

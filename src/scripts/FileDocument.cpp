@@ -1,10 +1,13 @@
 #include "scripts/FileDocument.h"
 
+#include "platform/Uuid.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 
@@ -14,6 +17,31 @@ std::optional<QByteArray> readAll(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
+}
+
+std::optional<QString> utf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+bool removePath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        return QDir(path).removeRecursively();
+    return !info.exists() && !info.isSymLink() ? true : QFile::remove(path);
+}
+
+// A name beside `path` that nothing uses.
+QString besidePath(const QString& path, const char* what)
+{
+    const QFileInfo info(path);
+    return info.absolutePath()
+        + QStringLiteral("/.%1.%2-%3").arg(info.fileName(), QLatin1String(what), Uuid::string().left(8));
 }
 
 } // namespace
@@ -40,7 +68,17 @@ bool FileDocument::readFromFile(const QString& path)
             return false;
         files.insert(QString(), { *bytes, info.isExecutable() });
     }
+    const auto run = files.constFind(m_bundle ? QStringLiteral("run") : QString());
+    const std::optional<QString> runText = run == files.cend() ? std::nullopt : utf8(run->bytes);
     m_files = std::move(files);
+    m_text = runText.value_or(QString());
+    setNotice(runText ? QCoreApplication::translate("FileDocument",
+                  "A workflow runs its “run” file as it is. It is shown here and cannot be edited.",
+                  "Script editor")
+                      : QCoreApplication::translate("FileDocument",
+                          "A workflow runs its “run” file as it is. Its contents are no text to show.",
+                          "Script editor"));
+    Q_EMIT textReplaced();
     return true;
 }
 
@@ -48,6 +86,32 @@ Expected<void, QString> FileDocument::writeToFile(const QString& path) const
 {
     if (!m_files)
         return unexpected(QCoreApplication::translate("FileDocument", "There is nothing to save."));
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return writeFiles(path);
+
+    const QString fresh = besidePath(path, "new");
+    if (auto written = writeFiles(fresh); !written) {
+        removePath(fresh);
+        return written;
+    }
+    const QString old = besidePath(path, "old");
+    if (!QDir().rename(path, old)) {
+        removePath(fresh);
+        return unexpected(QCoreApplication::translate("FileDocument", "%1 cannot be replaced.")
+                              .arg(QFileInfo(path).fileName()));
+    }
+    if (!QDir().rename(fresh, path)) {
+        QDir().rename(old, path);
+        removePath(fresh);
+        return unexpected(QCoreApplication::translate("FileDocument", "%1 cannot be replaced.")
+                              .arg(QFileInfo(path).fileName()));
+    }
+    removePath(old);
+    return {};
+}
+
+Expected<void, QString> FileDocument::writeFiles(const QString& path) const
+{
     for (auto it = m_files->begin(); it != m_files->end(); ++it) {
         const QString target = m_bundle ? path + QLatin1Char('/') + it.key() : path;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
@@ -60,5 +124,9 @@ Expected<void, QString> FileDocument::writeToFile(const QString& path) const
         if (it->executable)
             file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup);
     }
+    // An empty bundle is still a folder.
+    if (m_bundle && !QDir().mkpath(path))
+        return unexpected(
+            QCoreApplication::translate("FileDocument", "The folder of %1 cannot be made.").arg(path));
     return {};
 }

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/ScriptTasks.h"
+#include "scripts/AppleScriptDocument.h"
 #include "scripts/Document.h"
 #include "scripts/DocumentController.h"
 #include "scripts/ScriptEditorViewController.h"
@@ -18,9 +19,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 namespace {
 
@@ -74,8 +76,6 @@ ScriptEditorWindowController::ScriptEditorWindowController()
     m_window->setCentralWidget(m_viewController);
     m_window->resize(560, 420);
     connect(m_viewController, &ScriptEditorViewController::buildRequested, this, [this] { buildButton(); });
-    connect(m_viewController->scriptContent()->document(), &QTextDocument::modificationChanged,
-        m_window.get(), &QWidget::setWindowModified);
 
     QMenu* script = m_window->menuBar()->addMenu(tr("&Script", "Script editor menu"));
     auto command = [this, script](const QString& title, QKeySequence shortcut, auto slot) {
@@ -112,15 +112,21 @@ ScriptEditorWindowController::ScriptEditorWindowController()
     }
 }
 
+// The runs' folders go with the editor: a script that still runs has read its file by now, or holds
+// it open.
 ScriptEditorWindowController::~ScriptEditorWindowController() = default;
 
 void ScriptEditorWindowController::setDocument(Document* document)
 {
     m_document = document;
+    m_viewController->setDocument(document);
     connect(document, &Document::displayNameChanged, this, [this] {
         updateTitle();
-        updateKind();
+        documentFileChanged();
     });
+    connect(document, &Document::editedChanged, m_window.get(), &QWidget::setWindowModified);
+    // A workflow is known once it has been read.
+    connect(document, &Document::textReplaced, this, &ScriptEditorWindowController::updateKind);
     updateTitle();
 }
 
@@ -132,6 +138,30 @@ void ScriptEditorWindowController::languageSelect(const QString& title)
         m_language = ScriptLanguage::JavaScript;
     else
         m_language = ScriptLanguage::AppleScript;
+    const QString checked = m_language == ScriptLanguage::Bash ? QStringLiteral("Bash")
+        : m_language == ScriptLanguage::JavaScript             ? QStringLiteral("JavaScript")
+                                                               : QStringLiteral("AppleScript");
+    for (QAction* item : m_languageMenu->actions())
+        item->setChecked(item->text() == checked);
+    updateKind();
+}
+
+std::optional<ScriptKind> ScriptEditorWindowController::kind() const
+{
+    if (m_document && !qobject_cast<const AppleScriptDocument*>(m_document))
+        return ScriptKind::Workflow;
+    switch (m_language) {
+    case ScriptLanguage::AppleScript:
+        return ScriptKind::AppleScript;
+    case ScriptLanguage::Bash:
+        if (m_document && m_document->filePath()
+            && ScriptKinds::ofName(*m_document->filePath()) == ScriptKind::Shell)
+            return ScriptKind::Shell;
+        return ScriptKind::Bash;
+    case ScriptLanguage::JavaScript:
+        break;
+    }
+    return std::nullopt;
 }
 
 void ScriptEditorWindowController::showWindow()
@@ -154,21 +184,35 @@ void ScriptEditorWindowController::closeWindow()
 
 void ScriptEditorWindowController::buildButton()
 {
-    (void)m_viewController->buildScript();
+    m_viewController->buildScript();
 }
 
 void ScriptEditorWindowController::runScript()
 {
-    const QString text = m_viewController->text();
-    QString suffix = QStringLiteral("scpt");
-    if (m_viewController->shell().endsWith(QLatin1String("/sh")))
-        suffix = QStringLiteral("sh");
-    else if (!m_viewController->shell().isEmpty())
-        suffix = QStringLiteral("bash");
-    if (suffix == QLatin1String("scpt")) {
-        AppleScript script(text);
+    if (!m_document)
+        return;
+    const std::optional<ScriptKind> kind = this->kind();
+    if (!kind) {
+        m_viewController->showStatus(
+            tr("Quillet builds and runs AppleScript and shell scripts only.", "Script editor"), true);
+        return;
+    }
+    if (*kind == ScriptKind::Workflow) {
+        if (!m_document->filePath())
+            return;
+        const auto started = Platform::scriptTasks().execute(*m_document->filePath());
+        m_viewController->showStatus(
+            started ? tr("The script runs.", "Script editor") : started.error().localizedDescription(),
+            !started);
+        return;
+    }
+    const auto* textDocument = qobject_cast<const AppleScriptDocument*>(m_document);
+    if (!textDocument)
+        return;
+    if (*kind == ScriptKind::AppleScript) {
+        AppleScript script(textDocument->text());
         if (!script.compile()) {
-            (void)m_viewController->buildScript();
+            m_viewController->buildScript();
             return;
         }
         for (const AppleScriptCommand& command : script.commands()) {
@@ -183,23 +227,31 @@ void ScriptEditorWindowController::runScript()
             break;
         }
     }
-    // The script runs as a process of its own that outlives the editor: its file stays behind in the
-    // temporary folder.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quillet-run-XXXXXX"));
-    folder.setAutoRemove(false);
-    const QString name = m_document ? QFileInfo(m_document->displayName()).completeBaseName() : QString();
-    const QString path
-        = folder.filePath((name.isEmpty() ? QStringLiteral("Script") : name) + QLatin1Char('.') + suffix);
+    auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quillet-run-XXXXXX"));
+    const QString name = QFileInfo(m_document->displayName()).completeBaseName();
+    const QString path = folder->filePath((name.isEmpty() ? QStringLiteral("Script") : name)
+        + QLatin1Char('.') + ScriptKinds::extension(*kind));
     QSaveFile file(path);
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0
+    if (!folder->isValid() || !file.open(QIODevice::WriteOnly) || file.write(textDocument->bytes()) < 0
         || !file.commit()) {
-        m_viewController->statusLine()->setText(
-            tr("The script could not be written to run.", "Script editor"));
+        m_viewController->showStatus(tr("The script could not be written to run.", "Script editor"), true);
         return;
     }
-    const auto started = Platform::scriptTasks().execute(path);
-    m_viewController->statusLine()->setText(
-        started ? tr("The script runs.", "Script editor") : started.error().localizedDescription());
+    const int run = ++m_lastRun;
+    m_runs.emplace(run, std::move(folder));
+    const auto started = Platform::scriptTasks().execute(path, [self = QPointer(this), run] {
+        if (self)
+            self->runEnded(run);
+    });
+    if (!started)
+        m_runs.erase(run);
+    m_viewController->showStatus(
+        started ? tr("The script runs.", "Script editor") : started.error().localizedDescription(), !started);
+}
+
+void ScriptEditorWindowController::runEnded(int run)
+{
+    m_runs.erase(run);
 }
 
 void ScriptEditorWindowController::updateTitle()
@@ -208,14 +260,24 @@ void ScriptEditorWindowController::updateTitle()
         m_window->setWindowTitle(m_document->displayName() + QStringLiteral("[*]"));
 }
 
+void ScriptEditorWindowController::documentFileChanged()
+{
+    // A file's kind says what its text is.
+    const std::optional<ScriptKind> file
+        = m_document && m_document->filePath() ? ScriptKinds::ofName(*m_document->filePath()) : std::nullopt;
+    if (file == ScriptKind::AppleScript)
+        languageSelect(QStringLiteral("AppleScript"));
+    else if (file == ScriptKind::Bash || file == ScriptKind::Shell)
+        languageSelect(QStringLiteral("Bash"));
+    else
+        updateKind();
+}
+
 void ScriptEditorWindowController::updateKind()
 {
-    const QString suffix
-        = m_document && m_document->filePath() ? QFileInfo(*m_document->filePath()).suffix() : QString();
-    if (suffix == QLatin1String("bash"))
-        m_viewController->setShell(QStringLiteral("/bin/bash"));
-    else if (suffix == QLatin1String("sh"))
-        m_viewController->setShell(QStringLiteral("/bin/sh"));
-    else
-        m_viewController->setShell(QString());
+    const std::optional<ScriptKind> kind = this->kind();
+    m_viewController->setKind(kind);
+    const bool workflow = kind == ScriptKind::Workflow;
+    m_buildItem->setEnabled(!workflow);
+    m_languageMenu->setEnabled(!workflow);
 }

@@ -11,17 +11,19 @@
 #include "scripts/TimerTableCellView.h"
 #include "timerui/ScriptActionDelegate.h"
 
-#include <QCheckBox>
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStringDecoder>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,14 +54,19 @@ ScriptViewController::ScriptViewController(Setting setting, QWidget* parent)
     : QWidget(parent)
     , m_setting(setting)
     , m_dropView(new DropFileView(this))
-    , m_tableView(new QTableWidget(0, 1, m_dropView))
+    , m_tableView(new QTableWidget(0, TimerTableCellView::ColumnCount, m_dropView))
     , m_openScriptFolder(new QPushButton(tr("Open Scripts Folder", "Script manager"), m_dropView))
     , m_addScript(new QPushButton(tr("New Script", "Script manager"), m_dropView))
     , m_selectScript(new QPushButton(tr("Select", "Script manager"), m_dropView))
 {
+    m_tableView->setAccessibleName(tr("Scripts", "Script manager"));
     m_tableView->horizontalHeader()->hide();
     m_tableView->verticalHeader()->hide();
-    m_tableView->horizontalHeader()->setStretchLastSection(true);
+    for (int column : { TimerTableCellView::FavoriteColumn, TimerTableCellView::KindColumn,
+             TimerTableCellView::EditColumn })
+        m_tableView->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    m_tableView->horizontalHeader()->setSectionResizeMode(
+        TimerTableCellView::NameColumn, QHeaderView::Stretch);
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,17 +95,29 @@ ScriptViewController::ScriptViewController(Setting setting, QWidget* parent)
     connect(m_openScriptFolder, &QPushButton::clicked, this, [] { GlobalActions::openScriptFolder(); });
     connect(m_addScript, &QPushButton::clicked, this, [this] { newDocument(); });
     connect(m_selectScript, &QPushButton::clicked, this, [this] { selectScript(); });
-    connect(m_tableView, &QTableWidget::cellClicked, this, [this] { scriptTableView(); });
+    connect(m_tableView, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        scriptTableView();
+        itemChosen(row, column);
+    });
+    m_tableView->installEventFilter(this);
+    connect(m_tableView, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == TimerTableCellView::FavoriteColumn)
+            setFavorite(cellAt(item->row()));
+    });
     connect(m_tableView, &QTableWidget::itemSelectionChanged, this, [this] { scriptTableView(); });
+
+    // A script saved from an editor shows at once in every open list.
+    if (DocumentController* documents = DocumentController::shared())
+        connect(documents, &DocumentController::documentSaved, this, [this] { loadTableContent(); });
 
     // viewDidLoad
     loadTableContent();
     m_dropView->setDelegate(this);
 }
 
-TimerTableCellView* ScriptViewController::cellAt(int row) const
+TimerTableCellView ScriptViewController::cellAt(int row) const
 {
-    return qobject_cast<TimerTableCellView*>(m_tableView->cellWidget(row, 0));
+    return TimerTableCellView::at(m_tableView, row);
 }
 
 void ScriptViewController::loadTableContent()
@@ -110,7 +129,6 @@ void ScriptViewController::loadTableContent()
     if (!folder) {
         failure = folder.error().localizedDescription();
     } else {
-        // The folder's own order, as the file system gives it.
         const QFileInfoList entries
             = QDir(*folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QFileInfo& entry : entries) {
@@ -136,6 +154,15 @@ void ScriptViewController::loadTableContent()
             listed = true;
         }
     }
+    // By name as people read names; the same name's kinds side by side.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(m_appleScriptTableContent.begin(), m_appleScriptTableContent.end(),
+        [&collator](const ScriptRow& a, const ScriptRow& b) {
+            const int byName
+                = collator.compare(ScriptsFolder::displayName(a.name), ScriptsFolder::displayName(b.name));
+            return byName != 0 ? byName < 0 : collator.compare(a.name, b.name) < 0;
+        });
     if (failure)
         showErrorAlert(*failure);
     if (!listed)
@@ -146,36 +173,55 @@ void ScriptViewController::loadTableContent()
 
 void ScriptViewController::reloadTable()
 {
+    // Filling the favourite boxes is no click on them.
+    const QSignalBlocker filling(m_tableView);
     m_tableView->clearContents();
+    m_tableView->clearSpans();
     m_tableView->setRowCount(int(m_appleScriptTableContent.size()));
-    for (int row = 0; row < m_tableView->rowCount(); ++row)
-        m_tableView->setCellWidget(row, 0, makeCell(row));
+    for (int row = 0; row < m_tableView->rowCount(); ++row) {
+        const ScriptRow& content = m_appleScriptTableContent.at(size_t(row));
+        if (!content.example) {
+            TimerTableCellView::make(m_tableView, row, content);
+            continue;
+        }
+        auto* example = new QTableWidgetItem(ScriptsFolder::displayName(content.name));
+        example->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        example->setTextAlignment(Qt::AlignCenter);
+        example->setForeground(m_tableView->palette().brush(QPalette::Link));
+        example->setToolTip(tr("Open the example scripts that come with Quillet", "Script manager"));
+        m_tableView->setItem(row, 0, example);
+        m_tableView->setSpan(row, 0, 1, TimerTableCellView::ColumnCount);
+    }
     m_tableView->resizeRowsToContents();
     if (m_setting == Setting::Popover)
         m_selectScript->setEnabled(false);
 }
 
-QWidget* ScriptViewController::makeCell(int row)
+bool ScriptViewController::eventFilter(QObject* watched, QEvent* event)
 {
-    const ScriptRow& content = m_appleScriptTableContent.at(size_t(row));
-    if (content.example) {
-        auto* cell = new QWidget;
-        auto* button = new QPushButton(ScriptsFolder::displayName(content.name), cell);
-        button->setFlat(true);
-        button->setToolTip(tr("Open the example scripts that come with Quillet", "Script manager"));
-        connect(button, &QPushButton::clicked, this, [] { GlobalActions::openExampleScripts(); });
-        auto* layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(2, 2, 2, 2);
-        layout->addWidget(button, 0, Qt::AlignCenter);
-        return cell;
+    // Enter does on the current item what a click does; a double click is not a second click.
+    if (watched == m_tableView && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Elsewhere Enter is left to the popover's Select.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter)
+            && itemChosen(m_tableView->currentRow(), m_tableView->currentColumn()))
+            return true;
     }
-    auto* cell = new TimerTableCellView;
-    cell->itemName()->setText(ScriptsFolder::displayName(content.name));
-    cell->itemFavorite()->setChecked(content.favorite == 1);
-    cell->itemId = content.id;
-    connect(cell->itemFavorite(), &QCheckBox::clicked, this, [this, cell] { setFavorite(cell); });
-    connect(cell->itemEdit(), &QToolButton::clicked, this, [this, cell] { editDocument(cell); });
-    return cell;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ScriptViewController::itemChosen(int row, int column)
+{
+    if (row < 0 || row >= int(m_appleScriptTableContent.size()))
+        return false;
+    if (m_appleScriptTableContent.at(size_t(row)).example) {
+        GlobalActions::openExampleScripts();
+        return true;
+    }
+    if (column != TimerTableCellView::EditColumn)
+        return false;
+    editDocument(cellAt(row));
+    return true;
 }
 
 void ScriptViewController::scriptTableView()
@@ -196,25 +242,31 @@ void ScriptViewController::selectScript()
     Q_EMIT closeRequested();
 }
 
-void ScriptViewController::setFavorite(TimerTableCellView* cell)
+void ScriptViewController::setFavorite(const TimerTableCellView& cell)
 {
-    QCheckBox* box = cell->itemFavorite();
+    if (!cell)
+        return;
+    const bool checked = cell.itemFavorite->checkState() == Qt::Checked;
     auto model = ScriptsModel::make();
-    const bool written = model && model->setFavorited(cell->itemId, box->isChecked() ? 1 : 0);
-    if (!written)
-        box->setChecked(!box->isChecked());
+    const bool written = model && model->setFavorited(cell.itemId, checked ? 1 : 0);
+    if (!written) {
+        const QSignalBlocker flipping(m_tableView);
+        cell.itemFavorite->setCheckState(checked ? Qt::Unchecked : Qt::Checked);
+    }
 }
 
-void ScriptViewController::editDocument(TimerTableCellView* cell)
+void ScriptViewController::editDocument(const TimerTableCellView& cell)
 {
+    if (!cell)
+        return;
     auto model = ScriptsModel::make();
     if (!model) {
         Log::out(model.error().localizedDescription());
         return;
     }
-    const std::optional<Scripts> script = model->get(cell->itemId);
+    const std::optional<Scripts> script = model->get(cell.itemId);
     if (!script) {
-        Log::out(QStringLiteral("The script %1 is unavailable: it has no record").arg(cell->itemId));
+        Log::out(QStringLiteral("The script %1 is unavailable: it has no record").arg(cell.itemId));
         return;
     }
     if (DocumentController* documents = DocumentController::shared())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripts/DropFileView.h"
+#include "scripts/TimerTableCellView.h"
 
 #include <QString>
 #include <QWidget>
@@ -10,7 +11,6 @@
 class QPushButton;
 class QTableWidget;
 class ScriptActionDelegate;
-class TimerTableCellView;
 
 // A row of the script list: a script's record, or the example row shown when there is no script.
 struct ScriptRow
@@ -42,18 +42,18 @@ public:
     QPushButton* addScriptButton() const { return m_addScript; }
     QPushButton* selectScriptButton() const { return m_selectScript; }
     DropFileView* dropView() const { return m_dropView; }
-    // The cell of a script row; nothing for the example row.
-    TimerTableCellView* cellAt(int row) const;
+    // The items of a script row; nothing for the example row.
+    TimerTableCellView cellAt(int row) const;
 
-    // Lists the script files of the folder, each with its record (made on first sight), in the folder's
-    // order; an alert when the folder or the store fails.
+    // Lists the script files of the folder, each with its record (made on first sight), sorted by
+    // name; an alert when the folder or the store fails.
     void loadTableContent();
     bool lastLoadFailed() const { return m_lastLoadFailed; }
 
     void scriptTableView();
     void selectScript();
-    void setFavorite(TimerTableCellView* cell);
-    void editDocument(TimerTableCellView* cell);
+    void setFavorite(const TimerTableCellView& cell);
+    void editDocument(const TimerTableCellView& cell);
     void newDocument();
     void fileDroppedWithUrl(const QString& path) override;
 
@@ -61,9 +61,13 @@ Q_SIGNALS:
     // The popover closes.
     void closeRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void reloadTable();
-    QWidget* makeCell(int row);
+    // A click or Enter on a row's Edit or on the example row; false when it does nothing there.
+    bool itemChosen(int row, int column);
 
     Setting m_setting;
     ScriptActionDelegate* m_delegate = nullptr;

@@ -1,6 +1,7 @@
 #include "scripts/ScriptsFolder.h"
 
 #include "platform/Bundle.h"
+#include "platform/ScriptKind.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,9 +30,7 @@ QString ScriptsFolder::filePath(const QString& name)
 
 bool ScriptsFolder::isScriptFile(const QFileInfo& entry)
 {
-    static const QStringList extensions { QStringLiteral("scpt"), QStringLiteral("workflow"),
-        QStringLiteral("bash"), QStringLiteral("sh") };
-    return !entry.fileName().startsWith(QLatin1Char('.')) && extensions.contains(entry.suffix());
+    return !entry.fileName().startsWith(QLatin1Char('.')) && ScriptKinds::ofName(entry.fileName());
 }
 
 QString ScriptsFolder::displayName(const QString& name)

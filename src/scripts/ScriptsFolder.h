@@ -19,7 +19,7 @@ QString lookUp();
 // The file of a record's name.
 QString filePath(const QString& name);
 
-// Top-level, not hidden, and one of the extensions scpt, workflow, bash or sh (letter case counts).
+// Not hidden, with the extension of a script kind (letter case counts).
 bool isScriptFile(const QFileInfo& entry);
 // The name up to its first full stop: Weekly.Backup.scpt is Weekly.
 QString displayName(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Storyboard.h"
+#include "scripts/AppleScriptDocument.h"
 #include "scripts/Document.h"
 #include "scripts/DocumentController.h"
 #include "scripts/ScriptEditorViewController.h"
@@ -9,7 +10,7 @@
 #include "scripts/ScriptPopover.h"
 #include "scripts/ScriptUrl.h"
 
-#include <QTextEdit>
+#include <QCoreApplication>
 
 void ScriptsUi::registerControllers(Storyboard& storyboard)
 {
@@ -24,16 +25,28 @@ void ScriptsUi::openScriptFromUrl(const QString& url)
     DocumentController* documents = DocumentController::shared();
     if (!documents)
         return;
-    const std::optional<ScriptUrl> decoded = ScriptUrl::decode(url);
-    if (!decoded)
-        Log::out(QStringLiteral("A URL without a usable script: an empty editor opens"));
+    // The same link again (a caller that gave up waiting and asked once more) shows the window it
+    // opened, and no second one.
+    for (const auto& open : documents->documents()) {
+        if (!open->link().isEmpty() && open->link() == url) {
+            open->windowController()->showWindow();
+            return;
+        }
+    }
+    const auto decoded = ScriptUrl::decode(url);
     Document* document = documents->newDocument();
-    if (!decoded)
+    document->setLink(url);
+    if (!decoded) {
+        Log::out(QStringLiteral("A link without a usable script: %1").arg(decoded.error()));
+        document->setNotice(
+            QCoreApplication::translate("ScriptsUi", "This link holds no script: %1", "Script link")
+                .arg(decoded.error()));
         return;
-    QTextEdit* content = document->windowController()->viewController()->scriptContent();
-    content->setPlainText(decoded->text);
-    // The user decides whether this is kept: closing asks first.
-    content->document()->setModified(true);
+    }
     document->setDisplayName(decoded->name);
-    (void)document->windowController()->viewController()->buildScript();
+    if (auto* text = qobject_cast<AppleScriptDocument*>(document))
+        text->setText(decoded->text);
+    // The user decides whether this is kept: closing asks first.
+    document->setDocumentEdited(true);
+    document->windowController()->buildButton();
 }

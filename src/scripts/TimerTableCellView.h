@@ -1,26 +1,28 @@
 #pragma once
 
-#include <QWidget>
+#include <QString>
 
-class QCheckBox;
-class QLabel;
-class QToolButton;
+class QTableWidget;
+class QTableWidgetItem;
+struct ScriptRow;
 
-// A script's row in the script manager: its name, its favourite box and its edit button.
-class TimerTableCellView : public QWidget
+// A script's row in the script manager. Its favourite box, name, kind and Edit are the table's own
+// items, not widgets in a cell: a screen reader reaches items, as "Favourite <file>" and
+// "Edit <file>", and widgets in cells it never sees.
+struct TimerTableCellView
 {
-    Q_OBJECT
+    enum Column { FavoriteColumn, NameColumn, KindColumn, EditColumn, ColumnCount };
 
-public:
-    explicit TimerTableCellView(QWidget* parent = nullptr);
-
-    QToolButton* itemEdit() const { return m_itemEdit; }
-    QLabel* itemName() const { return m_itemName; }
-    QCheckBox* itemFavorite() const { return m_itemFavorite; }
+    QTableWidgetItem* itemFavorite = nullptr;
+    QTableWidgetItem* itemName = nullptr;
+    // The extension, which tells apart scripts of the same name.
+    QTableWidgetItem* itemKind = nullptr;
+    QTableWidgetItem* itemEdit = nullptr;
     QString itemId;
 
-private:
-    QToolButton* m_itemEdit;
-    QLabel* m_itemName;
-    QCheckBox* m_itemFavorite;
+    // Fills a script's row of the table.
+    static TimerTableCellView make(QTableWidget* table, int row, const ScriptRow& content);
+    // The row's items as the table holds them; nothing for a row without them (the example row).
+    static TimerTableCellView at(const QTableWidget* table, int row);
+    explicit operator bool() const { return itemName != nullptr; }
 };

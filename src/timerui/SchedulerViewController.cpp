@@ -1,6 +1,7 @@
 #include "timerui/SchedulerViewController.h"
 
 #include "engine/ExecutionDate.h"
+#include "engine/ProgramEndTrigger.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerController.h"
 #include "engine/UserNotification.h"
@@ -15,6 +16,7 @@
 #include "timerui/DailySelectorViewController.h"
 #include "timerui/DatePicker.h"
 #include "timerui/FavoriteScriptsMenu.h"
+#include "timerui/ProgramPicker.h"
 #include "timerui/SchedulerWindowController.h"
 #include "timerui/SegmentedControl.h"
 #include "timerui/TimerUiIcons.h"
@@ -45,6 +47,7 @@ constexpr int scriptLabelEms = 8;
 SchedulerViewController::SchedulerViewController(QWidget* parent)
     : QWidget(parent)
     , m_timePicker(new DatePicker(this))
+    , m_programPicker(new ProgramPicker(this))
     , m_actionMenu(
           new SegmentedControl(ActionSegments::segmentCount(), SegmentedControl::Tracking::SelectOne, this))
     , m_startButton(new QPushButton(this))
@@ -84,7 +87,8 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     // Refreshed every second: at one size that fits every figure it shows (up to a week ahead in Daily
     // mode), a new text repaints the label alone instead of laying out the whole window again.
     m_modeLabel->setText(QStringLiteral("In -888:88:88"));
-    m_modeLabel->setFixedSize(m_modeLabel->sizeHint());
+    m_modeLabelSize = m_modeLabel->sizeHint();
+    m_modeLabel->setFixedSize(m_modeLabelSize);
     m_modeLabel->setText(QStringLiteral("At 00:00:00"));
     m_modeLabel->setEnabled(false);
     m_startButton->setText(tr("Start", "Start button"));
@@ -102,6 +106,9 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     layout->setContentsMargins(16, 12, 16, 16);
     layout->setSpacing(8);
     layout->addWidget(m_timePicker);
+    layout->addWidget(m_programPicker);
+    m_programPicker->hide();
+    connect(m_programPicker, &ProgramPicker::chosenChanged, this, [this] { render(); });
     layout->addWidget(m_modeLabel, 0, Qt::AlignHCenter);
     layout->addWidget(m_actionMenu, 0, Qt::AlignHCenter);
     layout->addWidget(m_startButton);
@@ -131,6 +138,12 @@ QString SchedulerViewController::label() const
 
 TimerSpec SchedulerViewController::pickedSpec() const
 {
+    if (m_scheduler->mode() == TimerMode::ProgramEnd) {
+        TimerSpec spec;
+        spec.mode = TimerMode::ProgramEnd;
+        spec.program = m_programPicker->chosen();
+        return spec;
+    }
     return TimerSpec::picked(m_scheduler->mode(), m_timePicker->dateValue().time(), m_scheduler->days());
 }
 
@@ -168,6 +181,7 @@ void SchedulerViewController::render()
     m_shown = { true, running, timer.mode(), timer.actionType() };
 
     renderPicker(before);
+    renderProgramPicker(before);
     m_startButton->setText(running ? tr("Stop", "Start button") : tr("Start", "Start button"));
     m_startButton->setEnabled(running || timer.canStart(pickedSpec()));
     if (m_window) {
@@ -228,6 +242,8 @@ void SchedulerViewController::renderModeLabel()
             figure = DateComponentsFormatter::durationText(Platform::now().msecsTo(*executeAt) / 1000.0);
     }
     m_modeLabel->setText(label() + QLatin1Char(' ') + figure);
+    if (timer.mode() == TimerMode::ProgramEnd && !executeAt)
+        m_modeLabel->setText(programModeLabel());
     const bool daily = timer.mode() == TimerMode::Daily;
     m_modeLabel->setEnabled(daily);
     // In Daily mode it opens the days: it reads as a link, and says the days it runs on.
@@ -277,6 +293,35 @@ QString SchedulerViewController::daysText(const TimerDays& days)
         first = last + 1;
     }
     return parts.join(QStringLiteral(", "));
+}
+
+void SchedulerViewController::renderProgramPicker(const Shown& before)
+{
+    const Scheduler& timer = *m_scheduler;
+    const bool programMode = timer.mode() == TimerMode::ProgramEnd;
+    m_programPicker->showWatched(timer.isRunning() ? timer.spec().program : std::nullopt);
+    if (before.rendered && (before.mode == TimerMode::ProgramEnd) == programMode)
+        return;
+    m_timePicker->setVisible(!programMode);
+    m_programPicker->setVisible(programMode);
+    // Its texts name a program: as wide as the list.
+    if (programMode)
+        m_modeLabel->setFixedSize(m_programPicker->sizeHint().width(), m_modeLabelSize.height());
+    else
+        m_modeLabel->setFixedSize(m_modeLabelSize);
+    if (m_window)
+        m_window->fitWindowToContent();
+}
+
+QString SchedulerViewController::programModeLabel() const
+{
+    const std::optional<WatchedProgram> program
+        = m_scheduler->isRunning() ? m_scheduler->spec().program : m_programPicker->chosen();
+    if (program)
+        return ProgramEndTrigger::labelText(*program);
+    if (const std::optional<WatchedProgram>& ended = m_programPicker->endedChoice())
+        return tr("%1 has ended", "Mode label").arg(ProgramEndTrigger::programText(*ended));
+    return tr("Choose the program to wait for", "Mode label");
 }
 
 void SchedulerViewController::renderActionSelector()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class DatePicker;
+class ProgramPicker;
 class QMenu;
 class QPushButton;
 class Scheduler;
@@ -49,6 +50,8 @@ public:
     static QString daysText(const TimerDays& days);
 
     DatePicker* timePicker() const { return m_timePicker; }
+    // In the picker's place in ProgramEnd mode.
+    ProgramPicker* programPicker() const { return m_programPicker; }
     SegmentedControl* actionMenu() const { return m_actionMenu; }
     QPushButton* startButton() const { return m_startButton; }
     QPushButton* modeLabel() const { return m_modeLabel; }
@@ -97,6 +100,10 @@ private:
     void renderModeLabel();
     void renderActionSelector();
     void renderRefreshTimers();
+    // ProgramEnd mode: the program list in the picker's place, and the label's text while the run
+    // waits for its program.
+    void renderProgramPicker(const Shown& before);
+    QString programModeLabel() const;
     void failsafeTick();
     QDateTime startOfToday() const;
 
@@ -105,6 +112,8 @@ private:
     Shown m_shown;
 
     DatePicker* m_timePicker;
+    ProgramPicker* m_programPicker;
+    QSize m_modeLabelSize;
     SegmentedControl* m_actionMenu;
     QPushButton* m_startButton;
     QPushButton* m_modeLabel;

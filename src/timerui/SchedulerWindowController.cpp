@@ -32,6 +32,8 @@ QString modeTitle(TimerMode mode)
         return QCoreApplication::translate("SchedulerWindowController", "Repeat", "Mode menu");
     case TimerMode::Daily:
         return QCoreApplication::translate("SchedulerWindowController", "Daily", "Mode menu");
+    case TimerMode::ProgramEnd:
+        return QCoreApplication::translate("SchedulerWindowController", "When a Program Ends", "Mode menu");
     }
     return {};
 }
@@ -101,6 +103,13 @@ SchedulerWindowController::SchedulerWindowController(TimerWindows& windows)
     m_modeButtonPlace->setFixedSize(m_modeButton->sizeHint());
     m_window->menuBar()->setCornerWidget(m_modeButtonPlace, Qt::TopRightCorner);
     m_modeButtonPlace->installEventFilter(this);
+    fitWindowToContent();
+}
+
+void SchedulerWindowController::fitWindowToContent()
+{
+    m_window->setMinimumSize(0, 0);
+    m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_window->adjustSize();
     m_window->setFixedSize(m_window->sizeHint());
 }

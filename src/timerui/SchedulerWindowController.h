@@ -31,7 +31,7 @@ public:
     SchedulerViewController* viewController() const { return m_viewController; }
     QToolButton* modeButton() const { return m_modeButton; }
     QMenu* modeMenu() const { return m_modeMenu; }
-    // The items of the four modes, in the order Relative, Absolute, Repeat, Daily.
+    // The items of the modes, in the order of allTimerModes.
     QAction* modeItem(TimerMode mode) const;
 
     void menuWillOpen();
@@ -43,6 +43,8 @@ public:
     void showWindow();
     // Shows the mode's image on the mode button.
     void setModeImage(TimerMode mode);
+    // The window takes the size of its content again (a mode shows a list in the picker's place).
+    void fitWindowToContent();
     bool isWindowVisible() const;
     // Called when the user has closed the window.
     void setWindowDidClose(std::function<void()> handler);

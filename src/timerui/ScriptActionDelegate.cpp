@@ -86,12 +86,23 @@ void ActionSegments::addMenuKinds(QMenu* menu, const std::function<void(const Ac
     const std::optional<ActionsList>& current)
 {
     const std::vector<ActionKind>& kinds = ActionKinds::all();
+    bool separated = false;
     // Inserted at the top in reverse: they keep the table's order above the favourites.
     for (auto kind = kinds.rbegin(); kind != kinds.rend(); ++kind) {
         if (kind->segment >= 0 || !ActionKinds::available(kind->action))
             continue;
+        if (!separated) {
+            auto* separator = new QAction(menu);
+            separator->setSeparator(true);
+            MenuOperations::setTag(separator, MenuOperations::generatedItemTag);
+            const QList<QAction*> items = menu->actions();
+            menu->insertAction(items.isEmpty() ? nullptr : items.first(), separator);
+            separated = true;
+        }
         const ActionsList action = ActionsList::BuiltIn(kind->action);
         auto* item = new QAction(kind->name.translated(), menu);
+        if (kind->image)
+            item->setIcon(TimerUiIcons::icon(QLatin1String(kind->image)));
         MenuOperations::setTag(item, MenuOperations::generatedItemTag);
         item->setCheckable(true);
         item->setChecked(current == action);

@@ -54,7 +54,7 @@ QString lastSegmentImage(const std::optional<ActionsList>& action);
 // name, else the name of the segment's own kind.
 QString lastSegmentName(const std::optional<ActionsList>& action);
 // While the last segment's menu is open: an item for each kind without a segment of its own that the
-// computer can do, at the top, tagged as generated, ticked when it is `current`.
+// computer can do, at the top with a separator below, tagged as generated, ticked when it is `current`.
 void addMenuKinds(QMenu* menu, const std::function<void(const ActionsList&)>& chosen,
     const std::optional<ActionsList>& current);
 

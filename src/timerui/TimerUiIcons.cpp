@@ -148,6 +148,8 @@ QString TimerUiIcons::modeIconName(TimerMode mode)
         return QStringLiteral("repeat");
     case TimerMode::Daily:
         return QStringLiteral("daily");
+    case TimerMode::ProgramEnd:
+        return QStringLiteral("programend");
     }
     return {};
 }

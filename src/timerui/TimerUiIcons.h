@@ -5,8 +5,8 @@
 #include <QIcon>
 #include <QString>
 
-// Quillet's own images: "logOut", "more", "statusItem" and one per timer mode ("relative",
-// "absolute", "repeat", "daily").
+// Quillet's own images: those of the action kinds ("logOut", "hibernate", "hybridSleep",
+// "lockScreen"), "more", "statusItem" and one per timer mode ("relative", "absolute", "repeat", "daily").
 namespace TimerUiIcons {
 
 // Drawn in the application palette's text colour at paint time, so the image reads on light and dark

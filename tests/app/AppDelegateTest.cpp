@@ -13,8 +13,8 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTableWidget>
-#include <QTextEdit>
 
 #include <gmock/gmock.h>
 

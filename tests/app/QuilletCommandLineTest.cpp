@@ -2,6 +2,8 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -131,8 +133,8 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
         { { "restart", "every", "2h" }, 0, UUID_LINE, "^$" },
         { { "logout", "daily", "22:30", "mon,tue,wed,thu,fri" }, 0, UUID_LINE, "^$" },
         { { "list" }, 0, "^ID +ACTION +MODE +TIME LEFT\\n(?:.*\\n){5}$", "^$" }, // and the window's timer
-        { { "list" }, 0, "\\n[0-9A-F]{8}  Sleep +Relative  00:(?:09:5\\d|10:00)\\n", "^$" },
-        { { "list" }, 0, "\\n[0-9A-F]{8}  - +Relative  idle\\n", "^$" },
+        { { "list" }, 0, "\\n[0-9A-F]{8}  Sleep +Relative +00:(?:09:5\\d|10:00)\\n", "^$" },
+        { { "list" }, 0, "\\n[0-9A-F]{8}  - +Relative +idle\\n", "^$" },
         { { "stop", "nosuch" }, 1, "^$", "^quillet: no timer has an id that begins with nosuch\\n$" },
         { { "postpone", "nosuch", "10m" }, 1, "^$", "^quillet: no timer has an id" },
         { { "postpone", "nosuch", "soon" }, 1, "^$", "^quillet: soon is not a length" },
@@ -182,6 +184,59 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
     EXPECT_EQ(run({ QStringLiteral("stop"), QStringLiteral("all") }).status, 0);
     const Result after = run({ QStringLiteral("list") });
     EXPECT_FALSE(after.out.contains(QLatin1String("Sleep"))) << qPrintable(after.out);
+}
+
+TEST_F(QuilletCommandLine, RunsAShellScriptAndListsItByItsName)
+{
+    ASSERT_TRUE(bus.ready());
+    const QString scripts = home.filePath(QStringLiteral("XDG_DATA_HOME/Quillet/Scripts"));
+    QDir().mkpath(scripts);
+    QFile script(scripts + QStringLiteral("/Tidy.sh"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("true\n");
+    script.close();
+    ASSERT_TRUE(startQuillet()) << quillet.readAll().constData();
+
+    const Result started = run(
+        { QStringLiteral("run"), QStringLiteral("Tidy.sh"), QStringLiteral("in"), QStringLiteral("5m") });
+    EXPECT_EQ(started.status, 0) << qPrintable(started.err);
+    ASSERT_TRUE(uuidLine.match(started.out).hasMatch()) << qPrintable(started.out);
+    const Result listed = run({ QStringLiteral("list") });
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("\\n%1  Tidy\\.sh +Relative  00:0[45]:").arg(started.out.left(8)))
+            .match(listed.out)
+            .hasMatch())
+        << qPrintable(listed.out);
+    const Result json = run({ QStringLiteral("list"), QStringLiteral("--json") });
+    EXPECT_TRUE(json.out.contains(QLatin1String("\"scriptName\":\"Tidy.sh\""))) << qPrintable(json.out);
+}
+
+// A timer's script of the command language shows its notification on the desktop.
+TEST_F(QuilletCommandLine, AScriptTimersNotificationReachesTheDesktop)
+{
+    ASSERT_TRUE(bus.ready());
+    const QString scripts = home.filePath(QStringLiteral("XDG_DATA_HOME/Quillet/Scripts"));
+    QDir().mkpath(scripts);
+    QFile script(scripts + QStringLiteral("/Stretch.scpt"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("display notification \"Stand up.\" with title \"Stretch\" subtitle \"Break\"\n");
+    script.close();
+    ASSERT_TRUE(startQuillet()) << quillet.readAll().constData();
+
+    EXPECT_EQ(run({ QStringLiteral("run"), QStringLiteral("Stretch.scpt"), QStringLiteral("in"),
+                      QStringLiteral("1s") })
+                  .status,
+        0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const RecordedCall& call : bus.calls(QStringLiteral("Notify"))) {
+                if (call.arguments.value(4) == QLatin1String("s Break\nStand up."))
+                    return call.arguments.value(3) == QLatin1String("s Stretch");
+            }
+            return false;
+        },
+        20000))
+        << testing::PrintToString(describe(bus.calls(QStringLiteral("Notify"))));
 }
 
 // With 17 timers two ids must begin with the same figure.

@@ -102,6 +102,33 @@ TEST_F(RestoreOfferTest, YesRestoresTheValidTimersAndDeletesEveryRecordOnce)
     EXPECT_EQ(daily->executeAt(), on(14, 8));
 }
 
+// Each action code comes back as its own kind; a code this Quillet does not know (a later version's)
+// is never run as something else: the timer is dropped, and the log says so.
+TEST_F(RestoreOfferTest, EachCodeComesBackAsItsKindAndAnUnknownOneIsDroppedWithALogLine)
+{
+    const std::pair<int, PowerAction> known[] = { { 0, PowerAction::ShutDown }, { 3, PowerAction::LogOut },
+        { 5, PowerAction::Hibernate }, { 6, PowerAction::HybridSleep }, { 7, PowerAction::LockScreen } };
+    std::map<QString, PowerAction> expected;
+    for (const auto& [code, action] : known)
+        expected[addRecord(1, platform.now().addSecs(600), 0, {}, code).id] = action;
+    const SchedulerCache unknown = addRecord(1, platform.now().addSecs(600), 0, {}, 8);
+
+    RestoreOffer::restore(allRecords(), registry, windows);
+
+    ASSERT_EQ(registry.runningSchedulers().size(), expected.size());
+    for (const auto& [id, action] : expected) {
+        ASSERT_TRUE(registry.scheduler(id));
+        EXPECT_EQ(registry.scheduler(id)->actionType(), ActionsList::BuiltIn(action));
+    }
+    EXPECT_FALSE(registry.scheduler(unknown.id));
+    EXPECT_EQ(allRecords().size(), qsizetype(expected.size()));
+    EXPECT_TRUE(std::any_of(platform.log->system.begin(), platform.log->system.end(),
+        [&](const QString& line) {
+            return line.contains(unknown.id) && line.contains(QLatin1String("action code 8"));
+        }))
+        << platform.log->system.join(QLatin1Char('\n')).toStdString();
+}
+
 // A restored timer's record is replaced in one transaction: a failure (or a kill) halfway leaves the
 // old record alone, never a second one, so the next start restores each timer once.
 TEST_F(RestoreOfferTest, ARestoreThatFailsHalfwayLeavesOneRecordPerTimer)
@@ -133,6 +160,44 @@ TEST_F(RestoreOfferTest, ScriptTimerComesBackOnlyWithItsScript)
     RestoreOffer::restore(allRecords(), registry, windows);
     ASSERT_EQ(registry.runningSchedulers().size(), 1u);
     EXPECT_EQ(registry.runningSchedulers().begin()->second->actionType(), ActionsList::Script(script.id));
+}
+
+// A timer that waited for a program waits again while that very process runs; one whose program ended
+// while Quillet was not running (or whose PID another process has now) is told as missed and never run
+// late. One whose program ended before the quit keeps its run's time.
+TEST_F(RestoreOfferTest, ProgramEndTimerWaitsAgainOnlyForItsOwnProcess)
+{
+    FakeProcessWatcher& processes = *platform.processes;
+    const WatchedProgram rsync { processes.start(4242, QStringLiteral("rsync"), 1000),
+        QStringLiteral("rsync") };
+    const WatchedProgram make { { 900, 1000, QStringLiteral("boot-1") }, QStringLiteral("make") };
+    processes.start(901, QStringLiteral("bash"), 2000);
+    const WatchedProgram reused { { 901, 1500, QStringLiteral("boot-1") }, QStringLiteral("cc") };
+    const WatchedProgram endedBeforeQuit { { 902, 1000, QStringLiteral("boot-1") }, QStringLiteral("tar") };
+    const SchedulerCache waiting = addRecord(5, platform.now().addSecs(-60), 0, rsync.recordText(), 0);
+    addRecord(5, platform.now().addSecs(-60), 0, make.recordText(), 2);
+    addRecord(5, platform.now().addSecs(-60), 0, reused.recordText(), 2);
+    const SchedulerCache pending
+        = addRecord(5, platform.now().addSecs(20), 0, endedBeforeQuit.recordText(), 1);
+    RestoreOffer::restore(allRecords(), registry, windows);
+
+    ASSERT_EQ(registry.runningSchedulers().size(), 2u);
+    const std::shared_ptr<Scheduler> restored = registry.scheduler(waiting.id);
+    ASSERT_TRUE(restored && restored->isRunning());
+    EXPECT_EQ(restored->spec().program, rsync);
+    EXPECT_FALSE(restored->executeAt());
+    EXPECT_EQ(registry.scheduler(pending.id)->executeAt(), platform.now().addSecs(20));
+    EXPECT_EQ(allRecords().size(), 2);
+    ASSERT_EQ(platform.notifications->delivered.size(), 2u);
+    for (const auto& [id, missed] : platform.notifications->delivered)
+        EXPECT_EQ(missed.informativeText, QStringLiteral("Action Sleep did not executed, sorry"));
+
+    platform.advance(20);
+    EXPECT_THAT(platform.powerActions->performed, testing::ElementsAre(PowerAction::Restart));
+    processes.end(4242);
+    platform.advance(30);
+    EXPECT_THAT(
+        platform.powerActions->performed, testing::ElementsAre(PowerAction::Restart, PowerAction::ShutDown));
 }
 
 TEST_F(RestoreOfferTest, NoAnswerIsYesAfterSixtySeconds)

@@ -105,6 +105,16 @@ TEST_F(RunningTimersWindow, FollowsTheTimersWhileItShows)
     EXPECT_EQ(cell(view, 0), nullptr); // "No running timers"
 }
 
+TEST_F(RunningTimersWindow, ATimerWaitingForAProgramSaysWhichOne)
+{
+    const ProcessIdentity rsync = platform.processes->start(4242, QStringLiteral("rsync"));
+    startTimer(registry, programSpec(rsync, QStringLiteral("rsync")), ActionsList::ShutDown());
+    RestoreViewController* view = show();
+    ASSERT_NE(cell(view, 0), nullptr);
+    EXPECT_EQ(cell(view, 0)->timerLabel()->text(), QStringLiteral("Shutdown"));
+    EXPECT_EQ(cell(view, 0)->remainingLabel()->text(), QStringLiteral("when rsync ends"));
+}
+
 TEST_F(RunningTimersWindow, NewTimerOpensAnEmptyTimerWindow)
 {
     RestoreViewController* view = show();

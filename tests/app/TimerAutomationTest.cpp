@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,6 +170,7 @@ TEST_F(TimerAutomationTest, ExportsTheInterfaceOfTheRepositoryBesideTheApplicati
 TEST_F(TimerAutomationTest, StartsEachModeAsTheStartButtonDoes)
 {
     ASSERT_TRUE(ready);
+    platform.processes->start(4242, QStringLiteral("rsync"));
     const QDateTime now = platform.now();
     const struct
     {
@@ -192,6 +194,9 @@ TEST_F(TimerAutomationTest, StartsEachModeAsTheStartButtonDoes)
         { "Daily", "Sleep", "08:00", { QStringLiteral("sat"), QStringLiteral("sun") },
             QDateTime(now.date().addDays(5), QTime(8, 0)), 5 * 86400 - 4 * 3600,
             { QStringLiteral("sunday"), QStringLiteral("saturday") } },
+        // It waits: no date yet; its days name the program.
+        { "ProgramEnd", "Sleep", "4242", {}, QDateTime::fromSecsSinceEpoch(0), 0,
+            { QStringLiteral("rsync"), QStringLiteral("4242") } },
     };
     for (const auto& c : cases) {
         const QString id = start(
@@ -234,7 +239,7 @@ TEST_F(TimerAutomationTest, RefusedStartsNameTheFaultAndLeaveNoTimer)
         const char* says;
     } cases[] = {
         { "Weekly", "Sleep", "10m", {}, "InvalidArgument", "Weekly is not a mode" },
-        { "Relative", "Hibernate", "10m", {}, "InvalidAction", "Hibernate is not an action" },
+        { "Relative", "Suspend", "10m", {}, "InvalidAction", "Suspend is not an action" },
         { "Relative", "Script:Missing.bash", "10m", {}, "InvalidAction", "no script Missing.bash" },
         { "Relative", "Script:../Backup.bash", "10m", {}, "InvalidAction", "no script ../Backup.bash" },
         { "Relative", "Sleep", "0", {}, "InvalidArgument", "the length 0 is no time" },
@@ -243,6 +248,9 @@ TEST_F(TimerAutomationTest, RefusedStartsNameTheFaultAndLeaveNoTimer)
         { "Relative", "Sleep", "10m", { QStringLiteral("mon") }, "InvalidArgument", "only a Daily timer" },
         { "Daily", "Sleep", "22:00", { QStringLiteral("mon"), QStringLiteral("someday") }, "InvalidArgument",
             "someday is not a day" },
+        { "ProgramEnd", "Sleep", "99999", {}, "InvalidArgument", "no program runs with the PID 99999" },
+        { "ProgramEnd", "Sleep", "rsync", {}, "InvalidArgument", "rsync is not a process id" },
+        { "ProgramEnd", "Sleep", "4242", { QStringLiteral("mon") }, "InvalidArgument", "only a Daily timer" },
     };
     for (const auto& c : cases) {
         const QDBusMessage reply = call(QStringLiteral("Start"),
@@ -255,6 +263,63 @@ TEST_F(TimerAutomationTest, RefusedStartsNameTheFaultAndLeaveNoTimer)
     EXPECT_TRUE(registry.schedulers().empty());
     EXPECT_EQ(cacheRecordCount(), 0);
     EXPECT_TRUE(signalsAfter(0).isEmpty());
+}
+
+// A timer waiting for its program has no time to move; once the program ended, it has.
+TEST_F(TimerAutomationTest, PostponeWaitsForTheProgramsEnd)
+{
+    ASSERT_TRUE(ready);
+    platform.processes->start(4242, QStringLiteral("rsync"));
+    const QString id = start(QStringLiteral("ProgramEnd"), QStringLiteral("Sleep"), QStringLiteral("4242"));
+    const QDBusMessage refused = call(QStringLiteral("Postpone"), { id, 600.0 });
+    EXPECT_EQ(refused.errorName(), QStringLiteral("com.Vendane.Quillet.Error.InvalidArgument"));
+    EXPECT_TRUE(refused.errorMessage().contains(QLatin1String("waits for its program")))
+        << qPrintable(refused.errorMessage());
+
+    platform.processes->end(4242);
+    EXPECT_EQ(call(QStringLiteral("Postpone"), { id, 600.0 }).arguments().value(0).toString(), id);
+    EXPECT_EQ(registry.scheduler(id)->executeAt(), platform.now().addSecs(630));
+}
+
+// What logind says the computer cannot do is refused with its reason; a start that comes before its
+// answer waits for it.
+TEST_F(TimerAutomationTest, ActionsTheComputerCannotDoAreRefusedWithTheReason)
+{
+    ASSERT_TRUE(ready);
+    using A = PowerActionAvailability;
+    platform.powerActions->answers
+        = { { PowerAction::Hibernate, A::NotSupported }, { PowerAction::HybridSleep, A::NotAllowed } };
+    const auto refusal = [&](const char* action) {
+        const QDBusMessage reply = call(QStringLiteral("Start"),
+            { QStringLiteral("Relative"), QString::fromLatin1(action), QStringLiteral("10m"),
+                QStringList() });
+        EXPECT_EQ(reply.errorName(), QStringLiteral("com.Vendane.Quillet.Error.InvalidAction")) << action;
+        return reply.errorMessage();
+    };
+    EXPECT_EQ(refusal("Hibernate"), QStringLiteral("this computer cannot hibernate"));
+    EXPECT_EQ(refusal("HybridSleep"),
+        QStringLiteral("you are not allowed to go into hybrid sleep on this computer"));
+    EXPECT_TRUE(registry.schedulers().empty());
+
+    // polkit will ask at the time.
+    platform.powerActions->answers[PowerAction::HybridSleep] = A::NeedsAuthorisation;
+    EXPECT_FALSE(
+        start(QStringLiteral("Relative"), QStringLiteral("HybridSleep"), QStringLiteral("10m")).isEmpty());
+    EXPECT_FALSE(
+        start(QStringLiteral("Repeat"), QStringLiteral("LockScreen"), QStringLiteral("30m")).isEmpty());
+
+    platform.powerActions->asking = true;
+    QDBusMessage message = QDBusMessage::createMethodCall(service, DBusApplicationInstance::path,
+        QStringLiteral("com.Vendane.Quillet.Timers"), QStringLiteral("Start"));
+    message.setArguments(
+        { QStringLiteral("Relative"), QStringLiteral("Hibernate"), QStringLiteral("5s"), QStringList() });
+    QDBusPendingCall pending = client.asyncCall(message);
+    (void)list(); // answered after the start was taken in
+    EXPECT_FALSE(pending.isFinished());
+    platform.powerActions->answer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }, 10000));
+    EXPECT_EQ(pending.reply().errorMessage(), QStringLiteral("this computer cannot hibernate"));
+    EXPECT_EQ(registry.schedulers().size(), 2u);
 }
 
 TEST_F(TimerAutomationTest, RunsAScriptOfTheScriptsFolderByItsFileName)
@@ -275,12 +340,34 @@ TEST_F(TimerAutomationTest, RunsAScriptOfTheScriptsFolderByItsFileName)
     EXPECT_EQ(records.first().content, QStringLiteral("echo backup\n"));
     for (const AutomationTimer& timer : list()) {
         EXPECT_EQ(timer.action, QStringLiteral("Script:") + records.first().id);
+        EXPECT_EQ(timer.scriptName, QStringLiteral("Backup.bash"));
     }
     // By the record's id as well.
     EXPECT_FALSE(start(
         QStringLiteral("Relative"), QStringLiteral("Script:") + records.first().id, QStringLiteral("3h"))
                      .isEmpty());
     EXPECT_NE(first, second);
+}
+
+TEST_F(TimerAutomationTest, RunsEveryKindOfScriptThatTheScriptsFolderLists)
+{
+    ASSERT_TRUE(ready);
+    QDir().mkpath(Bundle::scriptsDirectory() + QStringLiteral("/Deploy.workflow"));
+    for (const char* name : { "Tidy.sh", "Note.scpt", "Sync.bash", "Deploy.workflow/run" }) {
+        QFile file(Bundle::scriptsDirectory() + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    for (const char* name : { "Tidy.sh", "Note.scpt", "Sync.bash", "Deploy.workflow" }) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(start(
+            QStringLiteral("Relative"), QStringLiteral("Script:") + QLatin1String(name), QStringLiteral("1h"))
+                         .isEmpty());
+    }
+    for (const AutomationTimer& timer : list())
+        listed << timer.scriptName;
+    EXPECT_THAT(
+        listed, testing::UnorderedElementsAre("Tidy.sh", "Note.scpt", "Sync.bash", "Deploy.workflow"));
 }
 
 TEST_F(TimerAutomationTest, ATimerStartedOverTheBusWarnsRunsOnceAndSaysSoInOrder)

@@ -157,6 +157,20 @@ TEST_F(TimerMenuTest, AnOpenMenuFollowsTheTimersAsTheyAreNow)
     menu()->hide();
 }
 
+// A timer that waits for a program says so, and counts down once the program has ended.
+TEST_F(TimerMenuTest, ATimerWaitingForAProgramNamesIt)
+{
+    const ProcessIdentity rsync = platform.processes->start(4242, QStringLiteral("rsync"));
+    startTimer(registry, programSpec(rsync, QStringLiteral("rsync")), ActionsList::ShutDown());
+    menu()->popup(QPoint(0, 0));
+    ASSERT_EQ(timerItems().size(), 1);
+    EXPECT_EQ(timerItems().first()->text(), QStringLiteral("Shutdown (when rsync ends)"));
+    platform.processes->end(4242);
+    platform.advance(1.0);
+    EXPECT_EQ(timerItems().first()->text(), QStringLiteral("Shutdown (00:00:29)"));
+    menu()->hide();
+}
+
 TEST_F(TimerMenuTest, OpeningAgainGivesOneItemPerTimerAndPresetNewestFirst)
 {
     auto first = running(ActionsList::ShutDown(), 600);

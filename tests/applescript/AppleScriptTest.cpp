@@ -1,7 +1,8 @@
 #include "applescript/AppleScript.h"
 
-#include <QTextBlock>
-#include <QTextDocument>
+#include "applescript/AppleScriptColoring.h"
+
+#include <QStringList>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@ QStringList render(const std::vector<Command>& commands)
             line += QStringLiteral("display notification ") + command.text;
             if (command.title)
                 line += QStringLiteral(" / ") + *command.title;
+            if (command.subtitle)
+                line += QStringLiteral(" // ") + *command.subtitle;
             break;
         case Command::Kind::Delay:
             line += QStringLiteral("delay ") + QString::number(command.seconds);
@@ -88,9 +91,15 @@ const CompileCase compileCases[] = {
     { "EmptyAndUnicodeStrings", QStringLiteral("log \"\"\nlog \"Grüße 🎉\""),
         { QStringLiteral("-: log "), QStringLiteral("-: log Grüße 🎉") } },
     { "Notifications",
-        QStringLiteral("display notification \"Backup done\"\nDISPLAY NOTIFICATION \"x\" WITH TITLE \"T\""),
+        QStringLiteral("display notification \"Backup done\"\nDISPLAY NOTIFICATION \"x\" WITH TITLE \"T\"\n"
+                       "display notification \"y\" with title \"T\" subtitle \"S\"\n"
+                       "display notification \"z\" subtitle \"S\" with title \"T\"\n"
+                       "display notification \"w\" subtitle \"S\""),
         { QStringLiteral("-: display notification Backup done"),
-            QStringLiteral("-: display notification x / T") } },
+            QStringLiteral("-: display notification x / T"),
+            QStringLiteral("-: display notification y / T // S"),
+            QStringLiteral("-: display notification z / T // S"),
+            QStringLiteral("-: display notification w // S") } },
     { "DelayAndShell", QStringLiteral("delay 2\ndelay 0.25\ndo shell script \"ls -l\""),
         { QStringLiteral("-: delay 2"), QStringLiteral("-: delay 0.25"),
             QStringLiteral("-: do shell script ls -l") } },
@@ -171,6 +180,8 @@ const SyntaxErrorCase syntaxErrorCases[] = {
         QStringLiteral("Expected end of line but found “log”."), 16, 3, 2 },
     { "TitleWithoutWord", QStringLiteral(R"(display notification "a" with "b")"), -2741,
         QStringLiteral("Expected “title” but found string."), 30, 3, 1 },
+    { "TitleTwice", QStringLiteral(R"(display notification "a" with title "b" with title "c")"), -2741,
+        QStringLiteral("Expected end of line but found “with”."), 40, 4, 1 },
     { "LogNeedsAString", QStringLiteral("log 5"), -2741, QStringLiteral("Expected string but found “5”."), 4,
         1, 1 },
     { "DelayNeedsANumber", QStringLiteral("delay \"5\""), -2741,
@@ -239,7 +250,7 @@ const FormatCase formatCases[] = {
         QStringLiteral("tell application \"A\"\n\tlog \"a\"\n\ttell application \"B\"\n\t\tsleep\n\tend "
                        "tell\n\trestart\nend tell") },
     { "BlankLineRunsCollapseAndEndsAreTrimmed", QStringLiteral("\n\n\nlog \"a\"\n\n\n   \n\nlog \"b\"\n\n\n"),
-        QStringLiteral("log \"a\"\n\nlog \"b\"") },
+        QStringLiteral("log \"a\"\n\nlog \"b\"\n") },
     { "CommentLinesFollowTheIndentation",
         QStringLiteral("tell app \"A\"\n-- inside\n\n   (* block *)\nend\n# after"),
         QStringLiteral("tell application \"A\"\n\t-- inside\n\n\t(* block *)\nend tell\n# after") },
@@ -249,8 +260,8 @@ const FormatCase formatCases[] = {
         QStringLiteral("tell application \"A\"\nend tell (* c *)") },
     { "StringsAndNumbersAsWritten", QStringLiteral("log  \"a\\\"b\\n\"\ndelay   007.50"),
         QStringLiteral("log \"a\\\"b\\n\"\ndelay 007.50") },
-    { "LineEndsBecomeNewlines", QStringLiteral("log \"a\"\r\n\r\nlog \"b\"\rlog \"c\""),
-        QStringLiteral("log \"a\"\n\nlog \"b\"\nlog \"c\"") },
+    { "LineEndsStayAsWritten", QStringLiteral("log \"a\"  \r\n\r\n\r\nlog \"b\"\rlog \"c\"\r\n"),
+        QStringLiteral("log \"a\"\r\n\r\nlog \"b\"\rlog \"c\"\r\n") },
 };
 
 class AppleScriptFormatting : public testing::TestWithParam<FormatCase>
@@ -270,45 +281,56 @@ TEST_P(AppleScriptFormatting, NormalisesTheSource)
 INSTANTIATE_TEST_SUITE_P(Table, AppleScriptFormatting, testing::ValuesIn(formatCases),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The editor shows the rich text in a text view: it must show the same text as the plain
-// formatting, tabs included, with the styling on the right words.
-TEST(AppleScriptRichText, ShowsTheFormattedTextStyled)
+struct ColoringCase
 {
-    AppleScript script(QStringLiteral(
-        "tell app \"System Events\"\n-- a <comment> & more\nlog \"x < y\"\n(* two\n  lines *)\nend"));
-    ASSERT_TRUE(script.compile());
+    const char* name;
+    QString line;
+    AppleScriptColoring::State before;
+    std::vector<AppleScriptColoring::Range> ranges;
+    AppleScriptColoring::State after;
+};
 
-    QTextDocument document;
-    document.setHtml(script.richTextSource());
-    EXPECT_EQ(document.toPlainText(), script.formattedSource());
-
-    std::map<QString, QTextCharFormat> formats;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            formats[it.fragment().text().trimmed()] = it.fragment().charFormat();
-    }
-    ASSERT_TRUE(formats.count(QStringLiteral("tell")));
-    EXPECT_EQ(formats[QStringLiteral("tell")].fontWeight(), QFont::Bold);
-    EXPECT_EQ(formats[QStringLiteral("end")].fontWeight(), QFont::Bold);
-
-    const QColor applicationName = formats[QStringLiteral("\"System Events\"")].foreground().color();
-    const QColor string = formats[QStringLiteral("\"x < y\"")].foreground().color();
-    const QColor comment = formats[QStringLiteral("-- a <comment> & more")].foreground().color();
-    EXPECT_NE(applicationName, QColor(Qt::black));
-    EXPECT_NE(string, QColor(Qt::black));
-    EXPECT_NE(applicationName, string);
-    EXPECT_EQ(comment.red(), comment.green());
-    EXPECT_EQ(comment.green(), comment.blue());
-    EXPECT_GT(comment.red(), 64);
-    EXPECT_NE(formats[QStringLiteral("\"x < y\"")].fontWeight(), QFont::Bold);
+void PrintTo(const ColoringCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
-TEST(AppleScriptRichText, IsEmptyBeforeCompiling)
+using Style = AppleScriptColoring::Style;
+
+const ColoringCase coloringCases[] = {
+    { "KeywordsApplicationNameAndComment", QStringLiteral("tell app \"System Events\" -- note"), 0,
+        { { 0, 4, Style::Keyword }, { 5, 3, Style::Keyword }, { 9, 15, Style::ApplicationName },
+            { 25, 7, Style::Comment } },
+        0 },
+    { "StringOpensOverTheLineEnd", QStringLiteral("log \"one"), 0,
+        { { 0, 3, Style::Keyword }, { 4, 4, Style::String } }, 1 },
+    { "StringClosesThenACommentOpens", QStringLiteral("two\" (* a"), 1,
+        { { 0, 4, Style::String }, { 5, 4, Style::Comment } }, 2 },
+    { "NestedCommentsCloseThenCode", QStringLiteral("(* b *) c *) log 2"), 2,
+        { { 0, 12, Style::Comment }, { 13, 3, Style::Keyword }, { 17, 1, Style::Number } }, 0 },
+    { "TypingMistakesColourWhatTheyCan", QStringLiteral("log \"a\\q\" ~ sleep"), 0,
+        { { 0, 3, Style::Keyword }, { 4, 5, Style::String }, { 12, 5, Style::Keyword } }, 0 },
+};
+
+class AppleScriptColorings : public testing::TestWithParam<ColoringCase>
+{ };
+
+TEST_P(AppleScriptColorings, ColourEachLineFromWhereThePreviousOneEnded)
 {
-    AppleScript script(QStringLiteral("log \"a\""));
-    EXPECT_TRUE(script.richTextSource().isEmpty());
-    EXPECT_TRUE(script.formattedSource().isEmpty());
+    AppleScriptColoring::State state = GetParam().before;
+    const auto ranges = AppleScriptColoring::line(GetParam().line, &state);
+    std::vector<std::tuple<int, int, int>> got;
+    for (const auto& range : ranges)
+        got.emplace_back(range.offset, range.length, int(range.style));
+    std::vector<std::tuple<int, int, int>> expected;
+    for (const auto& range : GetParam().ranges)
+        expected.emplace_back(range.offset, range.length, int(range.style));
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(state, GetParam().after);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, AppleScriptColorings, testing::ValuesIn(coloringCases),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Records what a script does, in order.
 class RecordingEnvironment final : public AppleScriptEnvironment
@@ -325,9 +347,9 @@ public:
             return unexpected(*shellError);
         return QStringLiteral("output");
     }
-    void displayNotification(const QString& text, const QString& title) override
+    void displayNotification(const QString& text, const QString& title, const QString& subtitle) override
     {
-        calls << QStringLiteral("notify %1 [%2]").arg(text, title);
+        calls << QStringLiteral("notify %1 [%2] [%3]").arg(text, title, subtitle);
     }
     void delay(double seconds) override { calls << QStringLiteral("delay ") + QString::number(seconds); }
     void log(const QString& text) override { calls << QStringLiteral("log ") + text; }
@@ -361,6 +383,12 @@ INSTANTIATE_TEST_SUITE_P(Commands, AppleScriptSystemEvents,
         PowerCase { QStringLiteral(R"(tell application "System Events" to sleep)"), PowerAction::Sleep },
         PowerCase { QStringLiteral(R"(tell application "System Events" to log out)"), PowerAction::LogOut },
         PowerCase {
+            QStringLiteral(R"(tell application "System Events" to hibernate)"), PowerAction::Hibernate },
+        PowerCase {
+            QStringLiteral(R"(tell application "System Events" to hybrid sleep)"), PowerAction::HybridSleep },
+        PowerCase {
+            QStringLiteral(R"(tell application "System Events" to lock screen)"), PowerAction::LockScreen },
+        PowerCase {
             QStringLiteral("tell app \"system events\"\n\tRESTART\nend tell"), PowerAction::Restart }));
 
 TEST(AppleScriptExecution, PowerCommandsElsewhereAreNotUnderstoodAndStopTheRun)
@@ -391,17 +419,18 @@ TEST(AppleScriptExecution, PowerCommandsElsewhereAreNotUnderstoodAndStopTheRun)
 TEST(AppleScriptExecution, RunsEachCommandInOrder)
 {
     RecordingEnvironment environment;
-    AppleScript script(QStringLiteral("tell application \"Finder\"\n"
-                                      "\tdo shell script \"touch \\\"$HOME/x\\\"\"\n"
-                                      "\tdisplay notification \"Done\"\n"
-                                      "\tdisplay notification \"Done\" with title \"Backup\"\n"
-                                      "\tdelay 1.5\n"
-                                      "\tlog \"finished\"\n"
-                                      "end tell"));
+    AppleScript script(
+        QStringLiteral("tell application \"Finder\"\n"
+                       "\tdo shell script \"touch \\\"$HOME/x\\\"\"\n"
+                       "\tdisplay notification \"Done\"\n"
+                       "\tdisplay notification \"Done\" with title \"Backup\" subtitle \"Home\"\n"
+                       "\tdelay 1.5\n"
+                       "\tlog \"finished\"\n"
+                       "end tell"));
     EXPECT_TRUE(script.execute(environment));
     EXPECT_THAT(environment.calls,
-        ElementsAre(QStringLiteral("shell touch \"$HOME/x\""), QStringLiteral("notify Done []"),
-            QStringLiteral("notify Done [Backup]"), QStringLiteral("delay 1.5"),
+        ElementsAre(QStringLiteral("shell touch \"$HOME/x\""), QStringLiteral("notify Done [] []"),
+            QStringLiteral("notify Done [Backup] [Home]"), QStringLiteral("delay 1.5"),
             QStringLiteral("log finished")));
 }
 

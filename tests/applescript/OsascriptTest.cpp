@@ -1,5 +1,7 @@
 // quillet-osascript end to end: the built helper runs as a child process, with the test
 // program's dry-run setting and temporary XDG folders.
+#include "FakeServices.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -8,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -19,9 +22,11 @@ struct HelperRun
     QString standardError;
 };
 
-HelperRun runHelper(const QStringList& arguments)
+HelperRun runHelper(const QStringList& arguments, const QProcessEnvironment& environment = {})
 {
     QProcess helper;
+    if (!environment.isEmpty())
+        helper.setProcessEnvironment(environment);
     helper.start(QStringLiteral(QUILLET_OSASCRIPT_PATH), arguments);
     EXPECT_TRUE(helper.waitForFinished(60000));
     EXPECT_EQ(helper.exitStatus(), QProcess::NormalExit);
@@ -86,6 +91,25 @@ TEST_F(Osascript, ExitStatusTellsWhatWentWrong)
     }
     EXPECT_EQ(runHelper({}).exitCode, 64);
     EXPECT_EQ(runHelper({ QStringLiteral("a"), QStringLiteral("b") }).exitCode, 64);
+}
+
+// The helper ends right after the script: each notification must have reached the desktop's server
+// by then, title, subtitle and text as the script gives them.
+TEST_F(Osascript, DisplayNotificationReachesTheNotificationServer)
+{
+    FakeServices desktop({ QStringLiteral("--notifications") });
+    ASSERT_TRUE(desktop.ready());
+    const QString script = writeScript(
+        QStringLiteral("display notification \"Time to stretch.\" with title \"Break\" subtitle \"Desk\"\n"
+                       "display notification \"Plain\"\n"
+                       "log \"done\""));
+    const HelperRun run = runHelper({ script }, desktop.quilletEnvironment(folder.path()));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardOutput, QStringLiteral("done\n"));
+    EXPECT_THAT(describe(desktop.calls(QStringLiteral("Notify"))),
+        ElementsAre(HasSubstr("s Break, s Desk\nTime to stretch., as [default, Open], "
+                              "a{sv} {desktop-entry: s com.vendane.quillet, urgency: y 1}, i -1)"),
+            HasSubstr("s Quillet, s Plain, as [default, Open]")));
 }
 
 } // namespace

@@ -55,13 +55,14 @@ TEST_F(PlatformAppleScriptEnvironmentTest, NonZeroExitFailsWithStandardErrorAndS
 
 TEST_F(PlatformAppleScriptEnvironmentTest, ReachesThePlatformServices)
 {
-    AppleScript script(QStringLiteral("tell application \"System Events\"\n"
-                                      "\tsleep\n"
-                                      "\tdisplay notification \"Backup done\"\n"
-                                      "\tdisplay notification \"Disk full\" with title \"Backup\"\n"
-                                      "\tlog \"ran\"\n"
-                                      "\tlog out\n"
-                                      "end tell"));
+    AppleScript script(
+        QStringLiteral("tell application \"System Events\"\n"
+                       "\tsleep\n"
+                       "\tdisplay notification \"Backup done\"\n"
+                       "\tdisplay notification \"Disk full\" with title \"Backup\" subtitle \"Home\"\n"
+                       "\tlog \"ran\"\n"
+                       "\tlog out\n"
+                       "end tell"));
     EXPECT_TRUE(script.execute(environment));
 
     EXPECT_THAT(platform.powerActions->performed, ElementsAre(PowerAction::Sleep, PowerAction::LogOut));
@@ -73,6 +74,8 @@ TEST_F(PlatformAppleScriptEnvironmentTest, ReachesThePlatformServices)
     const UserNotificationContent& titled = platform.notifications->delivered[1].second;
     EXPECT_EQ(titled.title, QStringLiteral("Backup"));
     EXPECT_EQ(titled.informativeText, QStringLiteral("Disk full"));
+    EXPECT_EQ(titled.subtitle, QStringLiteral("Home"));
+    EXPECT_FALSE(titled.critical) << "a script's notification is no warning of Quillet's";
     EXPECT_THAT(platform.log->out, ElementsAre(QStringLiteral("ran")));
 }
 

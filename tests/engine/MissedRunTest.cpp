@@ -153,6 +153,8 @@ TEST_P(RunAtAnyPhase, RunsOnceAndArmsTheRightNextRun)
     case TimerMode::Daily:
         EXPECT_EQ(timer->executeAt(), time.addDays(1));
         break;
+    case TimerMode::ProgramEnd:
+        FAIL() << "no date to run at";
     }
 }
 

@@ -182,7 +182,7 @@ TEST_F(SchedulerControllerTest, PresetStartsAtOnceWithoutItsWindow)
     EXPECT_EQ(timer->length(), 1800);
     EXPECT_EQ(timer->executeAt(), platform.now().addSecs(1800));
 
-    preset.action = 7; // no action kind: the timer cannot start, and is not left behind
+    preset.action = 99; // no action kind: the timer cannot start, and is not left behind
     EXPECT_FALSE(registry.startPrefabTimer(preset)->isRunning());
     EXPECT_EQ(registry.schedulers().size(), 1u);
 

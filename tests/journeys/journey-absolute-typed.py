@@ -3,7 +3,7 @@ kept (the picker stops following the clock at the first key), and Restart runs t
 import datetime
 import time
 
-from journey import Session, TimerWindow, answer_alert, check, run, text_of, wait_for
+from journey import Session, TimerWindow, check, run, text_of, wait_for
 
 
 def journey():

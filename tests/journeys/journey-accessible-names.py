@@ -24,7 +24,7 @@ def journey():
         walk("introduction", s.window(containing=("push button", "Begin")))
         s.click(s.find("push button", "Begin"))
         window = TimerWindow.wait(s)
-        for mode in ("Absolute", "Repeat", "Daily", "Relative"):
+        for mode in ("Absolute", "Repeat", "Daily", "When a Program Ends", "Relative"):
             window.choose_mode(mode)
             walk(f"timer window ({mode})", window.window)
             if mode == "Daily":
@@ -43,6 +43,8 @@ def journey():
         choose_menu_item(s, window.window, "Timer", "Script Manager…")
         manager = s.window("Script Manager")
         walk("script manager", manager)
+        for name in ("Favourite Tidy.sh", "Edit Tidy.sh"):
+            check(find_in(manager, "table cell", name), f"the script manager has no {name!r}")
         s.click(s.find("push button", "New Script", root=manager))
         walk("editor", s.window(name=lambda n: n.startswith("Untitled")))
 
@@ -52,12 +54,8 @@ def journey():
         menu.click(menu.find("Running Timers…"))
         walk("running timers", s.window(containing=("push button", "New Timer")))
 
-    manager = unnamed.pop("script manager", None)
     check(not unnamed, "controls without an accessible name:\n" + "\n".join(
         f"  {title}: {', '.join(controls)}" for title, controls in unnamed.items()))
-    check(not manager, f"controls of the script manager without an accessible name: {', '.join(manager or [])}")
 
 
-run(journey, known_defect="the script manager's rows are widgets in table cells, which the accessibility tree "
-                          "does not show: their names, favourite boxes and Edit buttons are out of reach",
-    fails_with="controls of the script manager")
+run(journey)

@@ -2,19 +2,10 @@
 by the desktop (its reason under the box, the box unticked); Reset to Factory Settings asks first, Cancel
 keeps everything, and Reset puts the defaults in force at once: the next timer warns 30 s ahead."""
 import os
-import re
 import time
 
-from journey import (Session, TimerWindow, answer_alert, check, choose_menu_item, is_checked, run, text_of,
-                     wait_for)
-
-
-def setting(s, key):
-    if not os.path.exists(s.settings_file):
-        return None
-    with open(s.settings_file) as f:
-        found = re.search(rf"^{key}=(.*)$", f.read(), re.M)
-    return found.group(1) if found else None
+from journey import (Session, TimerWindow, answer_alert, check, is_checked, open_preferences, run, setting,
+                     text_of, type_lead_time, wait_for)
 
 
 def journey():
@@ -24,14 +15,8 @@ def journey():
         open(os.path.join(s.config, "autostart"), "w").close()
         s.start()
         window = TimerWindow.wait(s)
-        choose_menu_item(s, window.window, "Timer", "Preferences…")
-        preferences = s.window("Preferences")
-
-        lead = s.find("text", "Seconds before the action", root=preferences)
-        s.click(lead)
-        s.key("ctrl+a")
-        s.type("600")
-        s.key("Tab")
+        preferences = open_preferences(s, window)
+        lead = type_lead_time(s, preferences, "600")
         wait_for(lambda: setting(s, "secondsBeforeNotification") == "600", 5, "the lead time to be stored")
 
         login = s.find("check box", "Start at login", root=preferences)

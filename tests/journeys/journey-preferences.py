@@ -2,19 +2,12 @@
 in the panel), a preset added and started from the status menu (it runs on time), and start at login
 (the autostart entry is written)."""
 import os
-import re
 import time
 
-from journey import (Session, StatusMenu, TimerWindow, check, choose_menu_item, is_checked, run, text_of,
-                     wait_for)
+from journey import (Session, StatusMenu, TimerWindow, check, is_checked, open_preferences, run, setting,
+                     text_of, type_lead_time, wait_for)
 
 FAKES = ("--logind", "--notifications", "--screensaver", "--status-notifier-watcher")
-
-
-def setting(s, key):
-    with open(s.settings_file) as f:
-        found = re.search(rf"^{key}=(.*)$", f.read(), re.M)
-    return found.group(1) if found else None
 
 
 def journey():
@@ -22,14 +15,8 @@ def journey():
         s.write_settings({"alreadyLaunched": "true"})
         s.start()
         window = TimerWindow.wait(s)
-        choose_menu_item(s, window.window, "Timer", "Preferences…")
-        preferences = s.window("Preferences")
-
-        lead = s.find("text", "Seconds before the action", root=preferences)
-        s.click(lead)
-        s.key("ctrl+a")
-        s.type("45")
-        s.key("Tab")
+        preferences = open_preferences(s, window)
+        lead = type_lead_time(s, preferences, "45")
         wait_for(lambda: setting(s, "secondsBeforeNotification") == "45", 5, "the lead time to be stored")
 
         status = s.find("check box", "Show status item", root=preferences)

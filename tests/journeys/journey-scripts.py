@@ -3,20 +3,20 @@ pace over three lines, built, saved into the scripts folder through the save dia
 text with its line ends), ticked as a favourite, chosen in a timer's action menu, and run by a 3 s timer,
 which the file it writes shows."""
 import os
-import time
 
-from journey import (Session, TimerWindow, check, choose_menu_item, find_all, find_in, run, text_of,
-                     wait_for)
+from journey import Session, TimerWindow, check, choose_menu_item, find_in, is_checked, run, wait_for
 
 CASES = [
-    # (kind in the Language menu, file name typed, suffix added, lines typed)
-    ("AppleScript", "Marker", ".scpt",
+    # (kind in the Language menu, file name typed, file saved, lines typed)
+    ("AppleScript", "Marker", "Marker.scpt",
      ['-- leaves a mark', 'do shell script "printf ran > {mark}"', 'log "done"']),
-    ("Bash", "Mark Shell", ".bash", ['# leaves a mark', 'printf ran > "{mark}"', 'exit 0']),
+    ("Bash", "Mark Shell", "Mark Shell.bash", ['# leaves a mark', 'printf ran > "{mark}"', 'exit 0']),
+    ("Bash", "Tidy.sh", "Tidy.sh", ['# leaves a mark', 'printf ran > "{mark}"', 'exit 0']),
 ]
+BUILT = ("Build succeeded.", "The shell finds no syntax error.")
 
 
-def write_script(s, window, kind, name, suffix, lines, mark):
+def write_script(s, window, kind, name, file, lines, mark):
     choose_menu_item(s, window.window, "Timer", "Script Manager…")
     manager = s.window("Script Manager")
     s.click(s.find("push button", "New Script", root=manager))
@@ -26,8 +26,9 @@ def write_script(s, window, kind, name, suffix, lines, mark):
     s.click(field)
     s.type("\n".join(line.format(mark=mark) for line in lines))
     s.click(s.find("push button", "Build", root=editor))
-    status = wait_for(lambda: [text_of(l) for l in find_all(editor, "label") if text_of(l)], 5, "Build's answer")
-    check(not any("Line" in text for text in status), f"Build reports {status}")
+    # Built as the Language menu says, before any save gives the file a kind.
+    result = s.find("label", "Build result", root=editor)
+    wait_for(lambda: result.description in BUILT, 10, "Build to succeed")
     s.key("ctrl+s")
     dialog = s.window(role="dialog", name="Save Script")
     file_name = s.find("text", "File name:", root=dialog)
@@ -35,7 +36,7 @@ def write_script(s, window, kind, name, suffix, lines, mark):
     s.key("ctrl+a")
     s.type(name)
     s.click(s.find("push button", "Save", root=dialog))
-    path = os.path.join(s.scripts_folder, name + suffix)
+    path = os.path.join(s.scripts_folder, file)
     wait_for(lambda: os.path.exists(path), 5, f"{path} to be written")
     with open(path, "rb") as f:
         written = f.read()
@@ -44,12 +45,20 @@ def write_script(s, window, kind, name, suffix, lines, mark):
     return manager
 
 
-def run_by_timer(s, window, manager, script, mark):
-    row = s.find("table cell", lambda n: n.startswith(script), root=manager)
-    favourite = s.find("check box", lambda n: "Favourite" in n and script in n, root=manager)
+def run_by_timer(s, window, manager, file, mark):
+    script = file.split(".")[0]
+    row = s.find("table cell", script, root=manager)
+    favourite = s.find("table cell", f"Favourite {file}", root=manager)
     s.click(favourite)
-    window.choose_action("Log Out")  # the last segment: a click on it again opens its menu
-    s.click(window.control("check box", "Log Out"))
+    # The list reloads when its window comes to the front: the row is found again.
+    wait_for(lambda: is_checked(find_in(manager, "table cell", f"Favourite {file}")), 5,
+             f"{script} to be ticked as a favourite")
+    # The last segment (Log Out, or the script chosen before): a click on it when chosen opens its menu.
+    def last_segment():
+        return window.control("check box", lambda n: n not in ("Shutdown", "Restart", "Sleep"))
+    if not is_checked(last_segment()):
+        s.click(last_segment())
+    s.click(last_segment())
     s.click(s.find("menu item", script, timeout=5))
     window.set_time(0, 0, 3)
     window.start()
@@ -63,10 +72,10 @@ def journey():
         s.write_settings({"alreadyLaunched": "true", "secondsBeforeNotification": "0"})
         s.start(dry_run=True)
         window = TimerWindow.wait(s)
-        for kind, name, suffix, lines in CASES:
-            mark = os.path.join(s.root, f"{name}.mark")
-            manager = write_script(s, window, kind, name, suffix, lines, mark)
-            run_by_timer(s, window, manager, name, mark)
+        for kind, name, file, lines in CASES:
+            mark = os.path.join(s.root, f"{file}.mark")
+            manager = write_script(s, window, kind, name, file, lines, mark)
+            run_by_timer(s, window, manager, file, mark)
 
 
-run(journey, known_defect="Build joins the lines of a script", fails_with="line ends lost")
+run(journey)

@@ -2,11 +2,11 @@
 run after the first (which the user started by hand, knowing), and a run whose warning time passed while
 Quillet was stopped (a busy machine, SIGSTOP) posts the warning at once and acts 10 s after it."""
 import json
-import signal
 import os
+import signal
 import time
 
-from journey import Session, check, isolated, run, wait_for
+from journey import Session, check, isolated, run
 
 
 def repeat_shorter_than_the_lead():

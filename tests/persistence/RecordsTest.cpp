@@ -6,6 +6,7 @@
 #include "persistence/SchedulersModel.h"
 #include "persistence/ScriptsModel.h"
 #include "persistence/TimerMode.h"
+#include "persistence/WatchedProgram.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -264,28 +265,41 @@ TEST(DayListEncode, SelectedDaysOnly)
     EXPECT_EQ(dayListFromDays({ { TimerDaily::friday, false } }), QString());
 }
 
-TEST(ActionCode, DecodesTheFiveCodesAndNothingElse)
+TEST(ActionCode, DecodesTheKnownCodesAndNothingElse)
 {
     EXPECT_EQ(ActionsList::fromActionCode(0, {}), ActionsList::ShutDown());
     EXPECT_EQ(ActionsList::fromActionCode(1, {}), ActionsList::Restart());
     EXPECT_EQ(ActionsList::fromActionCode(2, {}), ActionsList::Sleep());
     EXPECT_EQ(ActionsList::fromActionCode(3, {}), ActionsList::LogOut());
     EXPECT_EQ(ActionsList::fromActionCode(4, QStringLiteral("X")), ActionsList::Script(QStringLiteral("X")));
-    for (int code : { 5, -1, 100 })
+    for (int code : { 8, -1, 100 })
         EXPECT_FALSE(ActionsList::fromActionCode(code, {})) << code;
     for (const ActionsList& action : { ActionsList::ShutDown(), ActionsList::Restart(), ActionsList::Sleep(),
              ActionsList::LogOut(), ActionsList::Script(QStringLiteral("X")) })
         EXPECT_EQ(ActionsList::fromActionCode(action.actionCode(), action.scriptId()), action);
 }
 
-TEST(ModeValue, DecodesOneToFourAndNothingElse)
+// Stored records keep these values: a new mode only ever gets the next one.
+TEST(ModeValue, DecodesOneToFiveAndNothingElse)
 {
     for (TimerMode mode : allTimerModes)
         EXPECT_EQ(timerModeFromRawValue(timerModeRawValue(mode)), mode);
     EXPECT_EQ(timerModeRawValue(TimerMode::Relative), 1);
     EXPECT_EQ(timerModeRawValue(TimerMode::Daily), 4);
-    for (int value : { 0, 5, 9, -1 })
+    EXPECT_EQ(timerModeRawValue(TimerMode::ProgramEnd), 5);
+    for (int value : { 0, 6, 9, -1 })
         EXPECT_FALSE(timerModeFromRawValue(value)) << value;
+}
+
+// A record's program comes back whole, a name with colons too; a damaged text is no program.
+TEST(WatchedProgramRecord, ReadsBackWhatItWroteAndNothingElse)
+{
+    const WatchedProgram program { { 4242, 987654321, QStringLiteral("b00t-1d") }, QStringLiteral("a:b c") };
+    EXPECT_EQ(program.recordText(), QStringLiteral("4242:987654321:b00t-1d:a:b c"));
+    EXPECT_EQ(WatchedProgram::fromRecordText(program.recordText()), program);
+    for (const char* damaged : { "", "mon,tue", "4242:1:boot", "x:1:boot:rsync", "4242:y:boot:rsync",
+             "0:1:boot:rsync", "-5:1:boot:rsync" })
+        EXPECT_FALSE(WatchedProgram::fromRecordText(QString::fromLatin1(damaged))) << damaged;
 }
 
 TEST_F(RecordsTest, DisplayNameOfAScriptIsItsRecordNameUpToTheFirstFullStop)

@@ -32,6 +32,14 @@ protected:
     void setLength(const QTime& length) { type(pane.timePicker(), length); }
     void add() { click(pane.addButton()); }
     QList<Prefabs> stored() const { return PrefabModels::make()->getAll().toList(); }
+    QAction* itemNamed(const QString& text) const
+    {
+        for (QAction* item : pane.customActionMenu()->actions()) {
+            if (item->text() == text)
+                return item;
+        }
+        return nullptr;
+    }
     QStringList rows() const
     {
         QStringList texts;
@@ -212,10 +220,10 @@ TEST_F(PresetsPaneTest, AFavouriteScriptShowsMoreAndABuiltInActionLogOutAgain)
     }));
 
     Q_EMIT pane.customActionMenu()->aboutToShow();
-    QAction* item = pane.customActionMenu()->actions().value(0);
+    QAction* item = itemNamed(QStringLiteral("Backup"));
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), QStringLiteral("Backup"));
-    EXPECT_EQ(pane.customActionMenu()->actions().size(), 2); // and the script manager's item
+    EXPECT_FALSE(itemNamed(QStringLiteral("Other")));
+    EXPECT_EQ(pane.customActionMenu()->actions().last(), pane.scriptManagerItem());
     EXPECT_TRUE(pane.scriptManagerItem()->isEnabled());
     item->trigger();
     EXPECT_EQ(pane.action(), ActionsList::Script(favourite.id));
@@ -233,6 +241,27 @@ TEST_F(PresetsPaneTest, AFavouriteScriptShowsMoreAndABuiltInActionLogOutAgain)
     add();
     ASSERT_EQ(stored().size(), 1);
     EXPECT_EQ(stored()[0].idScript, favourite.id);
+}
+
+// An action of the last segment's menu is a preset's action as a script is, kept by its code.
+TEST_F(PresetsPaneTest, AnActionOfTheMenuShowsInTheLastSegmentAndIsStoredByItsCode)
+{
+    Q_EMIT pane.customActionMenu()->aboutToShow();
+    QAction* hibernate = itemNamed(QStringLiteral("Hibernate"));
+    ASSERT_TRUE(hibernate);
+    hibernate->trigger();
+    Q_EMIT pane.customActionMenu()->aboutToHide();
+    platform.advance(0);
+
+    EXPECT_EQ(pane.action(), ActionsList::BuiltIn(PowerAction::Hibernate));
+    EXPECT_EQ(pane.lastSegmentImage(), QStringLiteral("hibernate"));
+    EXPECT_EQ(pane.actionSelector()->buttonForSegment(3)->accessibleName(), QStringLiteral("Hibernate"));
+    EXPECT_EQ(pane.actionSelector()->selectedSegment(), 3);
+    setLength(QTime(0, 20));
+    add();
+    ASSERT_EQ(stored().size(), 1);
+    EXPECT_EQ(stored()[0].action, 5);
+    EXPECT_EQ(stored()[0].name, QStringLiteral("Hibernate"));
 }
 
 // A preset's script can come from the script manager too, as a timer's does.

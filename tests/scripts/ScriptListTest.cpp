@@ -16,14 +16,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTextEdit>
-#include <QToolButton>
 #include <QUrl>
 
 #include <gmock/gmock.h>
@@ -38,12 +35,19 @@ QStringList shownNames(const ScriptViewController& manager)
 {
     QStringList names;
     for (int row = 0; row < manager.tableView()->rowCount(); ++row) {
-        if (TimerTableCellView* cell = manager.cellAt(row))
-            names << cell->itemName()->text();
-        else if (auto* button = manager.tableView()->cellWidget(row, 0)->findChild<QPushButton*>())
-            names << QStringLiteral("[%1]").arg(button->text());
+        if (const TimerTableCellView cell = manager.cellAt(row))
+            names << cell.itemName->text();
+        else if (const QTableWidgetItem* example = manager.tableView()->item(row, 0))
+            names << QStringLiteral("[%1]").arg(example->text());
     }
     return names;
+}
+
+// Where a person clicks: the middle of the item (a favourite box fills its narrow column).
+void clickItem(const ScriptViewController& manager, const QTableWidgetItem* item)
+{
+    QTableWidget* table = manager.tableView();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
 }
 
 class RecordingDelegate : public ScriptActionDelegate
@@ -94,6 +98,30 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFolderContents,
             { "Clean", "Deploy", "sync", "tidy" } },
         FolderCase { "a_name_with_two_dots", { { "Weekly.Backup.scpt", "" } }, { "Weekly" } }),
     [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptListTest, SameNamedScriptsAreToldApartByTheirKindAndTheListIsSortedByName)
+{
+    for (const char* name : { "Mark.sh", "b.scpt", "Mark.bash", "Zeta.scpt", "apple.sh", "Mark.workflow/" }) {
+        const QString file = path(QString::fromUtf8(name));
+        if (file.endsWith(QLatin1Char('/')))
+            QDir().mkpath(file);
+        else
+            write(file, "");
+    }
+    ScriptViewController manager(ScriptViewController::Setting::Window);
+    QStringList shown;
+    for (int row = 0; row < manager.tableView()->rowCount(); ++row) {
+        const TimerTableCellView cell = manager.cellAt(row);
+        ASSERT_TRUE(cell);
+        shown << cell.itemName->text() + QLatin1Char(' ') + cell.itemKind->text();
+    }
+    EXPECT_THAT(
+        shown, ElementsAre("apple sh", "b scpt", "Mark bash", "Mark sh", "Mark workflow", "Zeta scpt"));
+    // What a screen reader says of the row's favourite box and Edit tells the kinds apart too.
+    EXPECT_EQ(
+        manager.cellAt(3).itemFavorite->data(Qt::AccessibleTextRole), QStringLiteral("Favourite Mark.sh"));
+    EXPECT_EQ(manager.cellAt(3).itemEdit->data(Qt::AccessibleTextRole), QStringLiteral("Edit Mark.sh"));
+}
 
 TEST_F(ScriptListTest, RecordsAreMadeOnceWithTheTextAndARenameIsANewScript)
 {
@@ -151,19 +179,20 @@ TEST_F(ScriptListTest, TheFavouriteBoxWritesAtOnceAndFlipsBackWhenTheWriteFails)
 {
     write(path("Backup.scpt"), "");
     ScriptViewController manager(ScriptViewController::Setting::Window);
-    QCheckBox* box = manager.cellAt(0)->itemFavorite();
-    QTest::mouseClick(box, Qt::LeftButton);
+    manager.show();
+    clickItem(manager, manager.cellAt(0).itemFavorite);
     EXPECT_EQ(record("Backup.scpt")->favorited, 1);
     manager.loadTableContent();
-    EXPECT_TRUE(manager.cellAt(0)->itemFavorite()->isChecked());
+    EXPECT_EQ(manager.cellAt(0).itemFavorite->checkState(), Qt::Checked);
 
-    box = manager.cellAt(0)->itemFavorite();
-    QTest::mouseClick(box, Qt::LeftButton);
+    // The keyboard's way: Space on the box.
+    manager.tableView()->setCurrentItem(manager.cellAt(0).itemFavorite);
+    QTest::keyClick(manager.tableView(), Qt::Key_Space);
     EXPECT_EQ(record("Backup.scpt")->favorited, 0);
 
     ScopedStoreFault fault(ScopedStoreFault::Kind::Write);
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_FALSE(box->isChecked());
+    clickItem(manager, manager.cellAt(0).itemFavorite);
+    EXPECT_EQ(manager.cellAt(0).itemFavorite->checkState(), Qt::Unchecked);
     EXPECT_THAT(platform.alerts->shown, IsEmpty());
 }
 
@@ -171,16 +200,31 @@ TEST_F(ScriptListTest, EditOpensTheScriptsFileAndAMissingRecordOpensNothing)
 {
     write(path("Hello.scpt"), "log \"hi\"");
     ScriptViewController manager(ScriptViewController::Setting::Window);
-    QTest::mouseClick(manager.cellAt(0)->itemEdit(), Qt::LeftButton);
+    manager.show();
+    clickItem(manager, manager.cellAt(0).itemName);
+    EXPECT_THAT(documents.documents(), IsEmpty());
+    clickItem(manager, manager.cellAt(0).itemEdit);
     ASSERT_EQ(documents.documents().size(), 1u);
     EXPECT_EQ(documents.documents().front()->filePath(), path("Hello.scpt"));
     EXPECT_EQ(
         documents.documents().front()->windowController()->viewController()->scriptContent()->toPlainText(),
         QStringLiteral("log \"hi\""));
 
-    manager.cellAt(0)->itemId = QStringLiteral("NO-SUCH-ID");
-    QTest::mouseClick(manager.cellAt(0)->itemEdit(), Qt::LeftButton);
+    // Enter on Edit does what a click does, and elsewhere in the row nothing.
+    write(path("Later.bash"), "true\n");
+    manager.loadTableContent();
+    manager.tableView()->setCurrentItem(manager.cellAt(1).itemName);
+    QTest::keyClick(manager.tableView(), Qt::Key_Return);
     EXPECT_EQ(documents.documents().size(), 1u);
+    manager.tableView()->setCurrentItem(manager.cellAt(1).itemEdit);
+    QTest::keyClick(manager.tableView(), Qt::Key_Return);
+    ASSERT_EQ(documents.documents().size(), 2u);
+    EXPECT_EQ(documents.documents().back()->filePath(), path("Later.bash"));
+
+    TimerTableCellView missing = manager.cellAt(0);
+    missing.itemId = QStringLiteral("NO-SUCH-ID");
+    manager.editDocument(missing);
+    EXPECT_EQ(documents.documents().size(), 2u);
     EXPECT_TRUE(platform.log->out.last().contains(QStringLiteral("NO-SUCH-ID")));
 }
 
@@ -200,8 +244,6 @@ TEST_F(ScriptListTest, ThePopoverSelectsTheChosenRowsScriptOnly)
 
     manager->tableView()->selectRow(1);
     EXPECT_TRUE(select->isEnabled());
-    // The id comes from the list, not from a cell that may be scrolled away.
-    manager->tableView()->removeCellWidget(1, 0);
     QTest::mouseClick(select, Qt::LeftButton);
     ASSERT_EQ(delegate.selected.size(), 1u);
     EXPECT_EQ(delegate.selected[0], ActionsList::Script(manager->appleScriptTableContent()[1].id));
@@ -214,7 +256,8 @@ TEST_F(ScriptListTest, TheExampleRowOpensTheExamplesAndIsNeverSelected)
     RecordingDelegate delegate;
     popover.setDelegate(&delegate);
     ScriptViewController* manager = popover.viewController();
-    QTest::mouseClick(manager->tableView()->cellWidget(0, 0)->findChild<QPushButton*>(), Qt::LeftButton);
+    popover.showRelativeTo(nullptr);
+    clickItem(*manager, manager->tableView()->item(0, 0));
     ASSERT_EQ(platform.workspace->opened.size(), 1u);
     EXPECT_TRUE(platform.workspace->opened[0].toLocalFile().endsWith(QStringLiteral("/Resources/Examples")));
 

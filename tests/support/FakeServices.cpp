@@ -190,6 +190,16 @@ void FakeServices::stop()
         ADD_FAILURE() << "the fake services' names stayed on the bus";
 }
 
+void FakeServices::setCanAnswer(const QString& member, const QString& answer) const
+{
+    control(QStringLiteral("SetCanAnswer"), { member, answer });
+}
+
+void FakeServices::restartLogind() const
+{
+    control(QStringLiteral("RestartLogind"));
+}
+
 void FakeServices::holdReplies(bool hold) const
 {
     control(QStringLiteral("HoldReplies"), { hold });

@@ -54,6 +54,11 @@ public:
     void holdReplies(bool hold) const;
     int releaseHeld() const;
 
+    // What logind answers from now on to `member` (CanHibernate, CanHybridSleep).
+    void setCanAnswer(const QString& member, const QString& answer) const;
+    // As a restart of logind: its name leaves the bus and comes back.
+    void restartLogind() const;
+
     void emitActionInvoked(quint32 serverId, const QString& key) const;
     void emitPrepareForSleep(bool start) const;
     void emitNotificationClosed(quint32 serverId, quint32 reason) const;

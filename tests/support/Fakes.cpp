@@ -40,12 +40,35 @@ void FakeNotificationCenter::remove(Id id)
         removed.push_back(id);
 }
 
-Expected<void, PlatformError> FakeScriptTasks::execute(const QString& filePath)
+Expected<void, PlatformError> FakeScriptTasks::execute(const QString& filePath, std::function<void()> ended)
 {
     if (failWith)
         return unexpected(*failWith);
     executed << filePath;
+    endHandlers.push_back(std::move(ended));
     return {};
+}
+
+void FakeScriptTasks::checkSyntax(
+    ScriptKind kind, const QByteArray& text, std::function<void(const CheckResult&)> done)
+{
+    checks.push_back({ kind, text, std::move(done) });
+}
+
+void FakeScriptTasks::end(int index)
+{
+    if (auto ended = std::exchange(endHandlers.at(size_t(index)), {}))
+        ended();
+}
+
+bool FakeScriptTasks::answerCheck(const CheckResult& result)
+{
+    if (checks.empty())
+        return false;
+    Check check = std::move(checks.front());
+    checks.pop_front();
+    check.done(result);
+    return true;
 }
 
 namespace {

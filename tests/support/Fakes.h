@@ -21,6 +21,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 // Keeps every line of both outputs.
 class CapturingLog final : public LogSink
@@ -60,14 +62,37 @@ public:
 };
 
 // Records the power actions; never performs one.
+// Every action available unless `answers` says otherwise. While `asking`, the answers are not known:
+// what waits for them runs at answer().
 class RecordingPowerActions final : public PowerActions
 {
 public:
     void perform(PowerAction action) override { performed.push_back(action); }
+    PowerActionAvailability availability(PowerAction action) const override
+    {
+        const auto answer = answers.find(action);
+        return answer == answers.end() ? PowerActionAvailability::Available : answer->second;
+    }
+    void whenAvailabilityKnown(std::function<void()> then) override
+    {
+        if (asking)
+            waiting.push_back(std::move(then));
+        else
+            then();
+    }
     // As the backend does when the computer wakes up.
     void wake() { didWake(); }
+    void answer()
+    {
+        asking = false;
+        for (const auto& then : std::exchange(waiting, {}))
+            then();
+    }
 
     std::vector<PowerAction> performed;
+    std::map<PowerAction, PowerActionAvailability> answers;
+    bool asking = false;
+    std::vector<std::function<void()>> waiting;
 };
 
 // Hands out ids and remembers which assertions are held. `refuseCreate`/`refuseRelease` make the
@@ -115,14 +140,32 @@ private:
     Id m_next = 1;
 };
 
-// Records the script files that would run; `failWith` makes the next ones fail.
+// Records the script files that would run; `failWith` makes the next ones fail. A run goes on until
+// the test ends it; a syntax check waits for the test's answer.
 class FakeScriptTasks final : public ScriptTasks
 {
 public:
-    Expected<void, PlatformError> execute(const QString& filePath) override;
+    using ScriptTasks::execute;
+    Expected<void, PlatformError> execute(const QString& filePath, std::function<void()> ended) override;
+    void checkSyntax(
+        ScriptKind kind, const QByteArray& text, std::function<void(const CheckResult&)> done) override;
+
+    // Ends the run of executed[index], as when its process ends.
+    void end(int index);
+    // Answers the oldest check still waiting; false when none waits.
+    bool answerCheck(const CheckResult& result);
+
+    struct Check
+    {
+        ScriptKind kind;
+        QByteArray text;
+        std::function<void(const CheckResult&)> done;
+    };
 
     QStringList executed;
+    std::vector<std::function<void()>> endHandlers; // beside `executed`
     std::optional<PlatformError> failWith;
+    std::deque<Check> checks; // waiting for an answer
 };
 
 // Answers modal alerts from a queue of scripted responses, and remembers what was shown. With no

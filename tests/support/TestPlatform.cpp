@@ -25,6 +25,7 @@ TestPlatform::TestPlatform(const QDateTime& start)
     , timerAutomation(std::make_shared<RecordingTimerAutomation>())
     , loginItems(std::make_shared<RecordingLoginItems>())
     , savePanel(std::make_shared<ScriptedSavePanel>())
+    , processes(std::make_shared<FakeProcessWatcher>())
 {
     ObjectStore::closeAll();
     ObjectStore::setDefaultConfiguration({ storePath(), {}, false });
@@ -41,7 +42,7 @@ PlatformServices TestPlatform::services() const
 {
     return { clock, runLoop, log, defaults, crashReporter, updateClient, notifications, powerActions,
         powerAssertions, scriptTasks, alerts, storyboard, workspace, applicationInstance, timerAutomation,
-        loginItems, savePanel };
+        loginItems, savePanel, processes };
 }
 
 QString TestPlatform::storePath() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeProcessWatcher.h"
 #include "Fakes.h"
 #include "ManualRunLoop.h"
 #include "QtPrinters.h"
@@ -47,6 +48,7 @@ public:
     std::shared_ptr<RecordingTimerAutomation> timerAutomation;
     std::shared_ptr<RecordingLoginItems> loginItems;
     std::shared_ptr<ScriptedSavePanel> savePanel;
+    std::shared_ptr<FakeProcessWatcher> processes;
 
 private:
     QTemporaryDir m_storeDirectory;

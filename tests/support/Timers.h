@@ -27,6 +27,15 @@ inline TimerSpec clockSpec(TimerMode mode, const QTime& time, const TimerDays& d
     return spec;
 }
 
+// What the program list builds: the process to wait for.
+inline TimerSpec programSpec(const ProcessIdentity& identity, const QString& name)
+{
+    TimerSpec spec;
+    spec.mode = TimerMode::ProgramEnd;
+    spec.program = WatchedProgram { identity, name };
+    return spec;
+}
+
 // A timer made by the registry and started with `spec` (at `at` for a run brought back).
 inline std::shared_ptr<Scheduler> startTimer(SchedulerController& registry, const TimerSpec& spec,
     const ActionsList& action = ActionsList::Sleep(), const std::optional<QDateTime>& at = std::nullopt)

@@ -2,6 +2,7 @@
 #include "TimerWindowFixture.h"
 #include "engine/UserNotification.h"
 #include "persistence/ScriptsModel.h"
+#include "timerui/TimerUiIcons.h"
 
 #include <QMenu>
 #include <QScreen>
@@ -15,6 +16,15 @@ using testing::IsEmpty;
 namespace {
 
 using TimerViewTest = TimerWindowTest;
+
+QAction* itemNamed(const QMenu* menu, const QString& text)
+{
+    for (QAction* item : menu->actions()) {
+        if (item->text() == text)
+            return item;
+    }
+    return nullptr;
+}
 
 TEST_F(TimerViewTest, NewCountdownWindowShowsZeroAndTheClockTimeAdvancingEachSecond)
 {
@@ -335,9 +345,9 @@ TEST_F(TimerViewTest, FavouriteScriptsAreOfferedWhileTheMenuIsOpen)
     const Window window = open();
     QMenu* menu = window.view->customActionMenu();
     window.view->menuWillOpen();
-    ASSERT_EQ(menu->actions().size(), 2);
-    QAction* favourite = menu->actions().first();
-    EXPECT_EQ(favourite->text(), QStringLiteral("Backup"));
+    QAction* favourite = itemNamed(menu, QStringLiteral("Backup"));
+    ASSERT_TRUE(favourite);
+    EXPECT_FALSE(itemNamed(menu, QStringLiteral("Other")));
     favourite->trigger();
     EXPECT_EQ(window.timer->actionType(), ActionsList::Script(backup.id));
     window.view->menuDidClose();
@@ -345,7 +355,7 @@ TEST_F(TimerViewTest, FavouriteScriptsAreOfferedWhileTheMenuIsOpen)
     EXPECT_EQ(menu->actions().size(), 1);
 
     window.view->menuWillOpen();
-    EXPECT_TRUE(menu->actions().first()->isChecked());
+    EXPECT_TRUE(itemNamed(menu, QStringLiteral("Backup"))->isChecked());
     EXPECT_FALSE(menu->actions().last()->isChecked());
     window.view->menuDidClose();
     platform.runLoop->runDue();
@@ -455,6 +465,61 @@ TEST_F(TimerViewTest, TheWeekdayPopupOpensUnderTheLabelOnScreenAndClearOfStart)
         }
         popup->close();
     }
+}
+
+// The kinds without a segment of their own come first in the last segment's menu, those the computer
+// cannot do left out; the one chosen shows in the segment, by name and image, as a script does, and
+// starts without the reminder to save one's work.
+TEST_F(TimerViewTest, TheLastSegmentsMenuOffersTheOtherActionsAboveTheScripts)
+{
+    platform.powerActions->answers = { { PowerAction::Hibernate, PowerActionAvailability::NotSupported },
+        { PowerAction::HybridSleep, PowerActionAvailability::NeedsAuthorisation } };
+    Scripts backup;
+    backup.name = QStringLiteral("Backup.bash");
+    backup.favorited = 1;
+    ASSERT_TRUE(ScriptsModel::make()->add(backup));
+    const Window window = open();
+    QMenu* menu = window.view->customActionMenu();
+    QAbstractButton* lastSegment = window.view->actionMenu()->buttonForSegment(3);
+
+    window.view->menuWillOpen();
+    QStringList items;
+    for (const QAction* item : menu->actions())
+        items << (item->isSeparator() ? QStringLiteral("---") : item->text());
+    EXPECT_THAT(items,
+        ElementsAre(QStringLiteral("Hybrid Sleep"), QStringLiteral("Lock Screen"), QStringLiteral("---"),
+            QStringLiteral("Backup"), QStringLiteral("Script Manager…")));
+    itemNamed(menu, QStringLiteral("Lock Screen"))->trigger();
+    window.view->menuDidClose();
+    platform.runLoop->runDue();
+
+    EXPECT_EQ(window.timer->actionType(), ActionsList::BuiltIn(PowerAction::LockScreen));
+    EXPECT_EQ(window.view->actionMenu()->selectedSegment(), 3);
+    EXPECT_EQ(lastSegment->accessibleName(), QStringLiteral("Lock Screen"));
+    EXPECT_EQ(window.view->actionMenu()->imageForSegment(3).pixmap(24).toImage(),
+        TimerUiIcons::icon(QStringLiteral("lockScreen")).pixmap(24).toImage());
+    window.view->menuWillOpen();
+    EXPECT_TRUE(itemNamed(menu, QStringLiteral("Lock Screen"))->isChecked());
+    EXPECT_FALSE(itemNamed(menu, QStringLiteral("Hybrid Sleep"))->isChecked());
+    EXPECT_FALSE(itemNamed(menu, QStringLiteral("Backup"))->isChecked());
+    window.view->menuDidClose();
+    platform.runLoop->runDue();
+
+    type(window.view->timePicker(), QTime(0, 30, 0));
+    click(window.view->startButton());
+    EXPECT_TRUE(window.timer->isRunning());
+    click(window.view->startButton());
+    window.view->menuWillOpen();
+    itemNamed(menu, QStringLiteral("Hybrid Sleep"))->trigger();
+    window.view->menuDidClose();
+    click(window.view->startButton());
+    EXPECT_TRUE(window.timer->isRunning());
+    EXPECT_THAT(platform.alerts->shown, IsEmpty());
+
+    // A kind of its own segment gives the last segment back its own name.
+    click(window.view->startButton());
+    chooseAction(window, 0);
+    EXPECT_EQ(lastSegment->accessibleName(), QStringLiteral("Log Out"));
 }
 
 TEST_F(TimerViewTest, WeekdaySelectorOpensFromTheModeLabelOfADailyTimer)

@@ -2,13 +2,17 @@
 // Exit status: 0 done, 1 syntax error, 2 runtime error, 64 bad usage, 66 FILE unreadable.
 #include "applescript/AppleScript.h"
 #include "applescript/PlatformAppleScriptEnvironment.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +32,47 @@ void printError(const QString& message)
 {
     std::fprintf(stderr, "quillet-osascript: %s\n", message.toUtf8().constData());
 }
+
+void runEventLoopFor(double seconds)
+{
+    // In steps, so that a delay of any length neither overflows nor ends early.
+    while (seconds > 0) {
+        const double step = std::min(seconds, 3600.0);
+        QEventLoop loop;
+        QTimer::singleShot(int(step * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        seconds -= step;
+    }
+}
+
+// The platform's environment, with the event loop turning where a script waits: a notification
+// reaches the desktop before the script goes on (the helper may end right after), and a notice
+// window of Quillet's own stays alive during a delay.
+class HelperEnvironment final : public AppleScriptEnvironment
+{
+public:
+    void performPowerAction(PowerAction action) override { m_platform.performPowerAction(action); }
+    Expected<QString, AppleScriptRunError> runShell(const QString& command) override
+    {
+        return m_platform.runShell(command);
+    }
+    void displayNotification(const QString& text, const QString& title, const QString& subtitle) override
+    {
+        m_platform.displayNotification(text, title, subtitle);
+        NotificationCenter& center = Platform::notificationCenter();
+        if (!center.hasDeliveriesInFlight())
+            return;
+        QEventLoop loop;
+        center.setDeliveriesSettledHandler([&loop] { loop.quit(); });
+        loop.exec();
+        center.setDeliveriesSettledHandler({});
+    }
+    void delay(double seconds) override { runEventLoopFor(seconds); }
+    void log(const QString& text) override { m_platform.log(text); }
+
+private:
+    PlatformAppleScriptEnvironment m_platform;
+};
 
 } // namespace
 
@@ -76,12 +121,19 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Vendane"));
 
     ScopedPlatform platform(LinuxPlatform::services());
-    PlatformAppleScriptEnvironment environment;
-    if (auto ran = script.execute(environment); !ran) {
+    HelperEnvironment environment;
+    const auto ran = script.execute(environment);
+    if (!ran)
         printError(QCoreApplication::translate("quillet-osascript", "%1: execution error: %2 (%3)")
                        .arg(path, ran.error().message)
                        .arg(ran.error().number));
-        return RuntimeError;
+    // Without a notification server the notifications are windows of the helper's own: it ends when
+    // the last one is closed.
+    const QWidgetList windows = notifies ? QApplication::topLevelWidgets() : QWidgetList();
+    if (std::any_of(
+            windows.begin(), windows.end(), [](const QWidget* window) { return window->isVisible(); })) {
+        Platform::notificationCenter().setDeliveriesSettledHandler([] { QCoreApplication::quit(); });
+        application->exec();
     }
-    return Done;
+    return ran ? Done : RuntimeError;
 }

@@ -52,7 +52,7 @@ QDBusArgument& operator<<(QDBusArgument& argument, const AutomationTimer& timer)
 {
     argument.beginStructure();
     argument << timer.id << timer.mode << timer.action << timer.state << timer.startedAt << timer.executeAt
-             << timer.length << timer.days;
+             << timer.length << timer.days << timer.scriptName;
     argument.endStructure();
     return argument;
 }
@@ -61,7 +61,7 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, AutomationTimer& 
 {
     argument.beginStructure();
     argument >> timer.id >> timer.mode >> timer.action >> timer.state >> timer.startedAt >> timer.executeAt
-        >> timer.length >> timer.days;
+        >> timer.length >> timer.days >> timer.scriptName;
     argument.endStructure();
     return argument;
 }

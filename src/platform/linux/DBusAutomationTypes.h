@@ -5,7 +5,7 @@
 #include <QDBusArgument>
 #include <QMetaType>
 
-// The timer interface's types on the bus: a timer is (ssssxxdas), a preset (ssd); errors are named
+// The timer interface's types on the bus: a timer is (ssssxxdass), a preset (ssd); errors are named
 // com.Vendane.Quillet.Error.<Kind>.
 namespace DBusAutomationTypes {
 

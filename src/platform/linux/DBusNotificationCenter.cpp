@@ -24,6 +24,16 @@ constexpr int callTimeout = 5000;
 constexpr uchar criticalUrgency = 2; // stays on screen until the user acts: it warns of a shutdown
 constexpr int neverExpires = 0;
 
+constexpr uchar normalUrgency = 1;
+constexpr int serverDefaultExpiry = -1;
+
+// Where the desktop shows only a summary and a body, the subtitle leads the body.
+QString bodyOf(const UserNotificationContent& content)
+{
+    return content.subtitle.isEmpty() ? content.informativeText
+                                      : content.subtitle + QLatin1Char('\n') + content.informativeText;
+}
+
 QDBusMessage methodCall(const QString& method, const QVariantList& arguments = {})
 {
     return DBusServices::methodCall(service, path, interface, method, arguments);
@@ -167,15 +177,16 @@ void DBusNotificationCenter::notify(Id id, const UserNotificationContent& conten
     if (!content.actionButtonTitle.isEmpty())
         actions << postponeAction << content.actionButtonTitle;
     const QVariantMap hints {
-        { QStringLiteral("urgency"), QVariant::fromValue(criticalUrgency) },
+        { QStringLiteral("urgency"),
+            QVariant::fromValue(content.critical ? criticalUrgency : normalUrgency) },
         { QStringLiteral("desktop-entry"), Bundle::applicationId() },
     };
     const quint32 replacesId = 0;
     m_notifying.emplace(id, false);
     DBusServices::call(m_bus,
         methodCall(QStringLiteral("Notify"),
-            { Bundle::name(), replacesId, Bundle::applicationId(), content.title, content.informativeText,
-                actions, hints, neverExpires }),
+            { Bundle::name(), replacesId, Bundle::applicationId(), content.title, bodyOf(content), actions,
+                hints, content.critical ? neverExpires : serverDefaultExpiry }),
         callTimeout, this, [this, id, content](const QDBusMessage& reply) {
             const auto it = m_notifying.find(id);
             const bool removed = it->second;
@@ -199,10 +210,10 @@ void DBusNotificationCenter::notify(Id id, const UserNotificationContent& conten
 void DBusNotificationCenter::showNotice(Id id, const UserNotificationContent& content)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        Log::system(QStringLiteral("No notification server and no windows: %1").arg(content.informativeText));
+        Log::system(QStringLiteral("No notification server and no windows: %1").arg(bodyOf(content)));
         return;
     }
-    NoticePointer notice(new NoticeWindow(content.title, content.informativeText, content.actionButtonTitle));
+    NoticePointer notice(new NoticeWindow(content.title, bodyOf(content), content.actionButtonTitle));
     NoticeWindow* window = notice.get();
     // The notice goes away on any answer, as a desktop notification does.
     connect(window, &NoticeWindow::contentClicked, this, [this, id] {

@@ -1,9 +1,12 @@
 #include "platform/linux/DBusTimersAdaptor.h"
 
+#include "platform/Platform.h"
+#include "platform/PowerActions.h"
 #include "platform/TimerAutomationService.h"
 
 #include <QCoreApplication>
 #include <QDBusError>
+#include <QPointer>
 
 DBusTimersAdaptor::DBusTimersAdaptor(
     QObject* exported, const QDBusConnection& bus, TimerAutomationService& service)
@@ -62,8 +65,23 @@ QList<AutomationTimer> DBusTimersAdaptor::List(const QDBusMessage& message)
 QString DBusTimersAdaptor::Start(const QString& mode, const QString& action, const QString& when,
     const QStringList& days, const QDBusMessage& message)
 {
-    TimerAutomation* timers = handler(message);
-    return timers ? answer(timers->start(mode, action, when, days), message) : QString();
+    if (!handler(message))
+        return {};
+    // A start from the command line may come in before logind has said what the computer can do.
+    message.setDelayedReply(true);
+    QPointer<DBusTimersAdaptor> self = this;
+    Platform::powerActions().whenAvailabilityKnown([self, mode, action, when, days, message] {
+        if (!self)
+            return;
+        TimerAutomation* timers = self->handler(message);
+        if (!timers)
+            return;
+        if (auto started = timers->start(mode, action, when, days); !started)
+            self->refuse(started.error(), message);
+        else
+            self->m_bus.send(message.createReply(*started));
+    });
+    return {};
 }
 
 void DBusTimersAdaptor::Stop(const QString& id, const QDBusMessage& message)

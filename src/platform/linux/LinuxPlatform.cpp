@@ -16,6 +16,7 @@
 #include "platform/linux/FileDialogSavePanel.h"
 #include "platform/linux/LogindPowerActions.h"
 #include "platform/linux/MessageBoxAlerts.h"
+#include "platform/linux/PidfdProcessWatcher.h"
 #include "platform/linux/ProcessScriptTasks.h"
 #include "platform/linux/SystemLog.h"
 #include "platform/linux/XdgLoginItems.h"
@@ -44,5 +45,6 @@ PlatformServices LinuxPlatform::services()
     services.timerAutomation = std::make_shared<DBusTimerAutomationService>(*instance);
     services.loginItems = std::make_shared<XdgLoginItems>();
     services.savePanel = std::make_shared<FileDialogSavePanel>();
+    services.processWatcher = std::make_shared<PidfdProcessWatcher>();
     return services;
 }

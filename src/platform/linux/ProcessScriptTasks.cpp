@@ -2,21 +2,25 @@
 
 #include "platform/Bundle.h"
 #include "platform/Log.h"
+#include "platform/ScriptKind.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSocketNotifier>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -24,6 +28,8 @@ extern char** environ;
 namespace {
 
 constexpr int pollInterval = 2000;
+// A check of a few kilobytes of shell text takes milliseconds; this only ends a stuck shell.
+constexpr int checkTimeout = 5000;
 
 PlatformError scriptError(
     ProcessScriptTasks::ErrorCode code, const QString& description, const QString& filePath)
@@ -75,7 +81,8 @@ ProcessScriptTasks::~ProcessScriptTasks()
     }
 }
 
-Expected<void, PlatformError> ProcessScriptTasks::execute(const QString& filePath)
+Expected<void, PlatformError> ProcessScriptTasks::execute(
+    const QString& filePath, std::function<void()> ended)
 {
     auto command = commandFor(filePath);
     if (!command)
@@ -83,8 +90,56 @@ Expected<void, PlatformError> ProcessScriptTasks::execute(const QString& filePat
     const auto pid = spawn(*command, filePath);
     if (!pid)
         return unexpected(pid.error());
-    watch(*pid, filePath);
+    watch(*pid, filePath, std::move(ended));
     return {};
+}
+
+void ProcessScriptTasks::checkSyntax(
+    ScriptKind kind, const QByteArray& text, std::function<void(const CheckResult&)> done)
+{
+    const QString shell = ScriptKinds::shell(kind);
+    auto* process = new QProcess(this);
+    auto* timeout = new QTimer(process);
+    // Once: a shell that is killed, or fails to start, also reports that it finished.
+    auto settled = std::make_shared<bool>(false);
+    auto finish = [process, settled, done = std::move(done)](const CheckResult& result) {
+        if (std::exchange(*settled, true))
+            return;
+        process->deleteLater();
+        done(result);
+    };
+    connect(process, &QProcess::finished, this, [process, finish](int exitCode, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && exitCode == 0) {
+            finish({});
+            return;
+        }
+        QString complaint = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+        if (complaint.isEmpty())
+            complaint = tr("The shell ended without saying why (exit status %1).").arg(exitCode);
+        finish(unexpected(complaint));
+    });
+    // Queued: a shell that cannot start says so from inside start().
+    connect(
+        process, &QProcess::errorOccurred, this,
+        [process, shell, finish](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                finish(unexpected(tr("%1 could not be started: %2").arg(shell, process->errorString())));
+        },
+        Qt::QueuedConnection);
+    connect(timeout, &QTimer::timeout, this, [process, shell, finish] {
+        process->kill();
+        finish(unexpected(tr("%1 did not finish its check within five seconds.").arg(shell)));
+    });
+    if (shell.isEmpty()) {
+        QTimer::singleShot(
+            0, process, [finish] { finish(unexpected(tr("This kind of script has no shell."))); });
+        return;
+    }
+    timeout->setSingleShot(true);
+    timeout->start(checkTimeout);
+    process->start(shell, { QStringLiteral("-n") });
+    process->write(text);
+    process->closeWriteChannel();
 }
 
 Expected<QStringList, PlatformError> ProcessScriptTasks::commandFor(const QString& filePath) const
@@ -95,14 +150,11 @@ Expected<QStringList, PlatformError> ProcessScriptTasks::commandFor(const QStrin
             tr("The script “%1” does not exist or cannot be read.").arg(file.fileName()), filePath));
     }
     const QString path = file.absoluteFilePath();
-    const QString suffix = file.suffix();
+    const std::optional<ScriptKind> kind = ScriptKinds::ofFile(file);
+    if (kind == ScriptKind::Bash || kind == ScriptKind::Shell)
+        return QStringList { ScriptKinds::shell(*kind), path };
 
-    if (suffix == QLatin1String("bash") && file.isFile())
-        return QStringList { QStringLiteral("/bin/bash"), path };
-    if (suffix == QLatin1String("sh") && file.isFile())
-        return QStringList { QStringLiteral("/bin/sh"), path };
-
-    if (suffix == QLatin1String("scpt") && file.isFile()) {
+    if (kind == ScriptKind::AppleScript) {
         QString helper = qEnvironmentVariable("QUILLET_OSASCRIPT");
         if (helper.isEmpty())
             helper = Bundle::executableDirectory() + QStringLiteral("/quillet-osascript");
@@ -114,7 +166,7 @@ Expected<QStringList, PlatformError> ProcessScriptTasks::commandFor(const QStrin
         return QStringList { helper, path };
     }
 
-    if (suffix == QLatin1String("workflow") && file.isDir()) {
+    if (kind == ScriptKind::Workflow) {
         const QFileInfo run(path + QStringLiteral("/run"));
         if (!run.isFile() || !run.isExecutable()) {
             return unexpected(scriptError(MissingRunner,
@@ -172,10 +224,11 @@ Expected<pid_t, PlatformError> ProcessScriptTasks::spawn(
     return pid;
 }
 
-void ProcessScriptTasks::watch(pid_t pid, const QString& filePath)
+void ProcessScriptTasks::watch(pid_t pid, const QString& filePath, std::function<void()> ended)
 {
     Child& child = m_children[pid];
     child.filePath = filePath;
+    child.ended = std::move(ended);
     child.pidfd = openPidfd(pid);
     if (child.pidfd < 0) {
         m_pollTimer.start();
@@ -233,5 +286,7 @@ bool ProcessScriptTasks::reap(pid_t pid)
     }
     if (child.pidfd >= 0)
         ::close(child.pidfd);
+    if (child.ended)
+        child.ended();
     return true;
 }

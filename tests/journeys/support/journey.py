@@ -12,6 +12,7 @@ bus is the fake's.
 import contextlib
 import json
 import os
+import re
 import shutil
 import signal
 import sqlite3
@@ -889,3 +890,30 @@ class StatusMenu:
     def click(self, entry):
         self._call("Event", self.dbus.Int32(entry["id"]), "clicked", self.dbus.Int32(0, variant_level=1),
                    self.dbus.UInt32(0))
+
+
+# --- preferences ---------------------------------------------------------------------------------
+
+def open_preferences(session, timer_window):
+    """Timer → Preferences… in a timer window; returns the preferences window."""
+    choose_menu_item(session, timer_window.window, "Timer", "Preferences…")
+    return session.window("Preferences")
+
+
+def type_lead_time(session, preferences, typed):
+    """Replaces the lead time as a person does: into the field, select all, type, Tab away."""
+    lead = session.find("text", "Seconds before the action", root=preferences)
+    session.click(lead)
+    session.key("ctrl+a")
+    session.type(typed)
+    session.key("Tab")
+    return lead
+
+
+def setting(session, key):
+    """A value of the settings file as written, or None."""
+    if not os.path.exists(session.settings_file):
+        return None
+    with open(session.settings_file) as f:
+        found = re.search(rf"^{re.escape(key)}=(.*)$", f.read(), re.M)
+    return found.group(1) if found else None

@@ -207,4 +207,43 @@ TEST_F(ProcessScriptTasksTest, ScriptsOutliveTheirRunner)
     EXPECT_EQ(waitForOutput(), QStringLiteral("done"));
 }
 
+TEST_F(ProcessScriptTasksTest, TellsWhenARunEnds)
+{
+    const QString script = writeScript(QStringLiteral("Quick.sh"), QStringLiteral("exit 0"));
+    bool ended = false;
+    ASSERT_TRUE(tasks.execute(script, [&ended] { ended = true; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000));
+}
+
+// The shell checks the text in the background: the answer never comes from inside the call.
+TEST_F(ProcessScriptTasksTest, ChecksAShellScriptsSyntaxInTheBackground)
+{
+    const struct
+    {
+        ScriptKind kind;
+        QByteArray text;
+        bool fine;
+        const char* complaint;
+    } cases[] = {
+        { ScriptKind::Bash, "if true; then\n  echo hi\nfi\n", true, "" },
+        { ScriptKind::Bash, "if true; then\n  echo hi\n", false, "syntax error" },
+        { ScriptKind::Shell, "echo $((1 +\n", false, "" },
+        { ScriptKind::Shell, "for f in *; do echo \"$f\"; done", true, "" },
+        { ScriptKind::AppleScript, "log \"x\"", false, "no shell" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        std::optional<ScriptTasks::CheckResult> result;
+        tasks.checkSyntax(
+            c.kind, c.text, [&result](const ScriptTasks::CheckResult& checked) { result = checked; });
+        EXPECT_FALSE(result);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+        EXPECT_EQ(bool(*result), c.fine);
+        if (!*result) {
+            EXPECT_FALSE(result->error().isEmpty());
+            EXPECT_THAT(result->error().toStdString(), HasSubstr(c.complaint));
+        }
+    }
+}
+
 } // namespace

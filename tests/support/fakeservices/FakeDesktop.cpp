@@ -1,6 +1,8 @@
 #include "FakeDesktop.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QDateTime>
 #include <QJsonArray>
@@ -19,6 +21,10 @@ const QString logindManager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString logindSession = QStringLiteral("org.freedesktop.login1.Session");
 const QString notificationsInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString logindService = QStringLiteral("org.freedesktop.login1");
+// The one session the fake logind knows: every caller is in it.
+const QString sessionId = QStringLiteral("2");
+const QString sessionPath = QStringLiteral("/org/freedesktop/login1/session/_32");
 
 QDBusMessage unknownMethod(const QDBusMessage& call)
 {
@@ -148,7 +154,7 @@ QDBusMessage FakeDesktop::answer(const QDBusMessage& call)
             return inhibit(call, QStringLiteral("screensaver"));
         if (member == QLatin1String("UnInhibit"))
             return uninhibit(call, QStringLiteral("screensaver"));
-        if (member == QLatin1String("SimulateUserActivity"))
+        if (member == QLatin1String("SimulateUserActivity") || member == QLatin1String("Lock"))
             return call.createReply();
     }
     if (interface == QLatin1String("org.freedesktop.PowerManagement.Inhibit")
@@ -228,6 +234,27 @@ QDBusMessage FakeDesktop::answerControl(const QDBusMessage& call)
             QStringLiteral("PrepareForSleep"), { arguments.at(0).toBool() });
         return call.createReply();
     }
+    // As logind answers after an update: CanHibernate or CanHybridSleep and the new answer.
+    if (member == QLatin1String("SetCanAnswer") && arguments.size() == 2) {
+        const QString answer = arguments.at(1).toString();
+        if (arguments.at(0).toString() == QLatin1String("CanHibernate"))
+            m_options.canHibernate = answer;
+        else if (arguments.at(0).toString() == QLatin1String("CanHybridSleep"))
+            m_options.canHybridSleep = answer;
+        else
+            return unknownMethod(call);
+        return call.createReply();
+    }
+    // As a restart of logind: its name is given up and taken again, which the bus tells everyone.
+    if (member == QLatin1String("RestartLogind") && m_options.logind) {
+        m_connection.interface()->unregisterService(logindService);
+        const auto owned = m_connection.interface()->registerService(logindService,
+            QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+        if (!owned.isValid() || owned.value() != QDBusConnectionInterface::ServiceRegistered)
+            return call.createErrorReply(
+                QDBusError::Failed, QStringLiteral("cannot own logind's name again"));
+        return call.createReply();
+    }
     // Held answers go out in the order of their calls once released.
     if (member == QLatin1String("HoldReplies") && arguments.size() == 1) {
         m_holdReplies = arguments.at(0).toBool();
@@ -247,19 +274,35 @@ QDBusMessage FakeDesktop::answerLogind(const QDBusMessage& call)
     const QString& member = call.member();
     const bool manager
         = call.interface() == logindManager && call.path() == QLatin1String("/org/freedesktop/login1");
+    if (manager && member == QLatin1String("CanHibernate"))
+        return call.createReply(m_options.canHibernate);
+    if (manager && member == QLatin1String("CanHybridSleep"))
+        return call.createReply(m_options.canHybridSleep);
     const bool session = call.interface() == logindSession
         && call.path() == QLatin1String("/org/freedesktop/login1/session/auto")
         && member == QLatin1String("Terminate");
     const bool power = manager
         && (member == QLatin1String("PowerOff") || member == QLatin1String("Reboot")
-            || member == QLatin1String("Suspend"));
+            || member == QLatin1String("Suspend") || member == QLatin1String("Hibernate")
+            || member == QLatin1String("HybridSleep"));
+    const bool sessionCall = manager
+        && ((member == QLatin1String("GetSessionByPID") && call.arguments().size() == 1)
+            || (member == QLatin1String("LockSession") && call.arguments().size() == 1));
     const bool inhibitCall = manager && member == QLatin1String("Inhibit") && call.arguments().size() == 4;
-    if (!session && !power && !inhibitCall)
+    if (!session && !power && !sessionCall && !inhibitCall)
         return unknownMethod(call);
     if (m_options.logindRefuses)
         return call.createErrorReply(QDBusError::AccessDenied, QStringLiteral("The fake logind refuses."));
     if (!m_options.logindError.isEmpty() && !inhibitCall)
         return call.createErrorReply(m_options.logindError, QStringLiteral("The fake logind fails."));
+    if (member == QLatin1String("GetSessionByPID"))
+        return sessionOfCaller(call);
+    if (member == QLatin1String("LockSession")) {
+        if (call.arguments().at(0).toString() != sessionId)
+            return call.createErrorReply(QStringLiteral("org.freedesktop.login1.NoSuchSession"),
+                QStringLiteral("No session '%1' known").arg(call.arguments().at(0).toString()));
+        return call.createReply();
+    }
     if (!inhibitCall)
         return call.createReply();
 
@@ -271,6 +314,17 @@ QDBusMessage FakeDesktop::answerLogind(const QDBusMessage& call)
     m_logindInhibitors.push_back(
         { ends[0], call.arguments().at(0).toString(), call.arguments().at(3).toString() });
     return call.createReply(QVariant::fromValue(writeEnd));
+}
+
+// As logind: the session of the process, which must be the caller (or 0 for the caller).
+QDBusMessage FakeDesktop::sessionOfCaller(const QDBusMessage& call)
+{
+    const quint32 pid = call.arguments().at(0).toUInt();
+    const quint32 caller = m_connection.interface()->servicePid(call.service()).value();
+    if (pid != 0 && pid != caller)
+        return call.createErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"),
+            QStringLiteral("PID %1 does not belong to any known session").arg(pid));
+    return call.createReply(QVariant::fromValue(QDBusObjectPath(sessionPath)));
 }
 
 QDBusMessage FakeDesktop::answerNotifications(const QDBusMessage& call)

@@ -16,6 +16,9 @@ struct FakeDesktopOptions
     bool logind = false;
     bool logindRefuses = false;
     QString logindError; // the error name of logind's answer to power calls; empty: it obeys
+    // logind's answers to CanHibernate and CanHybridSleep: "yes", "challenge", "no" or "na".
+    QString canHibernate = QStringLiteral("yes");
+    QString canHybridSleep = QStringLiteral("yes");
     bool notifications = false;
     bool notificationActions = true;
     bool screenSaver = false;
@@ -55,6 +58,7 @@ private:
     QDBusMessage answer(const QDBusMessage& call);
     QDBusMessage answerControl(const QDBusMessage& call);
     QDBusMessage answerLogind(const QDBusMessage& call);
+    QDBusMessage sessionOfCaller(const QDBusMessage& call);
     QDBusMessage answerNotifications(const QDBusMessage& call);
     QDBusMessage answerStatusNotifierWatcher(const QDBusMessage& call);
     QDBusMessage inhibit(const QDBusMessage& call, const QString& kind);

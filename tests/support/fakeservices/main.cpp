@@ -1,6 +1,6 @@
 // Fakes of the desktop's D-Bus services for the tests: logind, a notification server, the screen
-// saver, power management and the session managers of three desktops. It answers on the bus it is
-// started on, records every call and offers a control interface (FakeServicesControl::service()).
+// saver (which also locks), power management and the session managers of three desktops. It answers on the
+// bus it is started on, records every call and offers a control interface (FakeServicesControl::service()).
 #include "FakeDesktop.h"
 
 #include <QCommandLineParser>
@@ -20,6 +20,12 @@ int main(int argc, char** argv)
         { QStringLiteral("logind-error"),
             QStringLiteral("Play a logind that answers power calls with this error."),
             QStringLiteral("name") },
+        { QStringLiteral("can-hibernate"),
+            QStringLiteral("logind's answer to CanHibernate: yes (by default), challenge, no or na."),
+            QStringLiteral("answer"), QStringLiteral("yes") },
+        { QStringLiteral("can-hybrid-sleep"),
+            QStringLiteral("logind's answer to CanHybridSleep: yes (by default), challenge, no or na."),
+            QStringLiteral("answer"), QStringLiteral("yes") },
         { QStringLiteral("notifications"), QStringLiteral("Play a notification server with actions.") },
         { QStringLiteral("notifications-without-actions"),
             QStringLiteral("Play a notification server without the actions capability.") },
@@ -42,6 +48,8 @@ int main(int argc, char** argv)
     options.logindRefuses = parser.isSet(QStringLiteral("logind-refuses"));
     options.logindError = parser.value(QStringLiteral("logind-error"));
     options.logind = options.logind || !options.logindError.isEmpty();
+    options.canHibernate = parser.value(QStringLiteral("can-hibernate"));
+    options.canHybridSleep = parser.value(QStringLiteral("can-hybrid-sleep"));
     options.notifications = parser.isSet(QStringLiteral("notifications"))
         || parser.isSet(QStringLiteral("notifications-without-actions"));
     options.notificationActions = !parser.isSet(QStringLiteral("notifications-without-actions"));
