@@ -203,7 +203,7 @@ TEST_F(QuilletCommandLine, RunsAShellScriptAndListsItByItsName)
     ASSERT_TRUE(uuidLine.match(started.out).hasMatch()) << qPrintable(started.out);
     const Result listed = run({ QStringLiteral("list") });
     EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("\\n%1  Tidy\\.sh +Relative  00:0[45]:").arg(started.out.left(8)))
+        QRegularExpression(QStringLiteral("\\n%1  Tidy\\.sh +Relative +00:0[45]:").arg(started.out.left(8)))
             .match(listed.out)
             .hasMatch())
         << qPrintable(listed.out);
