@@ -21,10 +21,8 @@
 #include "timerui/SegmentedControl.h"
 #include "timerui/TimerUiIcons.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
@@ -40,7 +38,6 @@ constexpr double countdownInterval = 0.5;
 constexpr double failsafeInterval = 10.0;
 constexpr int failsafeGrace = 2;
 constexpr int scriptManagerItemTag = 0;
-constexpr int scriptLabelEms = 8;
 
 } // namespace
 
@@ -329,19 +326,9 @@ void SchedulerViewController::renderActionSelector()
     const std::optional<ActionsList>& action = m_scheduler->actionType();
     const int lastSegment = m_actionMenu->segmentCount() - 1;
     const QString name = ActionSegments::lastSegmentName(action);
-    if (action && action->isScript()) {
-        // The script's name, not "···" alone, elided to about the room of the other segments.
-        const QFontMetrics metrics = m_actionMenu->buttonForSegment(lastSegment)->fontMetrics();
-        m_actionMenu->setImage(QIcon(), lastSegment);
-        m_actionMenu->setLabel(metrics.elidedText(name, Qt::ElideRight,
-                                   metrics.horizontalAdvance(QLatin1Char('M')) * scriptLabelEms),
-            lastSegment);
-        m_actionMenu->setToolTip(name, lastSegment);
-    } else {
-        m_actionMenu->setLabel(QString(), lastSegment);
-        m_actionMenu->setImage(TimerUiIcons::icon(ActionSegments::lastSegmentImage(action)), lastSegment);
-        m_actionMenu->setToolTip(lastSegmentToolTip(), lastSegment);
-    }
+    m_actionMenu->setImage(TimerUiIcons::icon(ActionSegments::lastSegmentImage(action)), lastSegment);
+    // The segment's image says "a script"; its tooltip says which.
+    m_actionMenu->setToolTip(action && action->isScript() ? name : lastSegmentToolTip(), lastSegment);
     m_actionMenu->setAccessibleName(name, lastSegment);
     if (!action) {
         m_actionMenu->setSelectedSegment(-1);

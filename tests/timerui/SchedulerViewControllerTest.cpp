@@ -367,11 +367,11 @@ TEST_F(TimerViewTest, FavouriteScriptsAreOfferedWhileTheMenuIsOpen)
     for (const QAction* item : menu->actions())
         EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
     EXPECT_EQ(window.view->actionMenu()->selectedSegment(), 3);
-    EXPECT_EQ(window.view->actionMenu()->labelForSegment(3), QStringLiteral("Other"));
+    EXPECT_EQ(window.view->actionMenu()->buttonForSegment(3)->toolTip(), QStringLiteral("Other"));
 }
 
-// The script segment said "···" whatever the script: it shows the script's name, elided to fit, whole
-// in its tooltip and for screen readers; a built-in action puts the image back.
+// The script segment said "···" whatever the script: its tooltip and accessible name give the script's
+// whole name; a built-in action puts the segment's own tooltip back.
 TEST_F(TimerViewTest, TheScriptSegmentNamesTheChosenScript)
 {
     Scripts script;
@@ -383,16 +383,10 @@ TEST_F(TimerViewTest, TheScriptSegmentNamesTheChosenScript)
 
     window.view->didSelectScript(ActionsList::Script(script.id));
     const QString whole = QStringLiteral("Back up the photos of the whole family to the server");
-    EXPECT_TRUE(selector->labelForSegment(3).endsWith(QChar(0x2026)))
-        << selector->labelForSegment(3).toStdString();
-    EXPECT_TRUE(whole.startsWith(selector->labelForSegment(3).chopped(1)));
     EXPECT_EQ(selector->buttonForSegment(3)->toolTip(), whole);
     EXPECT_EQ(selector->buttonForSegment(3)->accessibleName(), whole);
-    EXPECT_TRUE(selector->imageForSegment(3).isNull());
 
     chooseAction(window, 2);
-    EXPECT_TRUE(selector->labelForSegment(3).isEmpty());
-    EXPECT_FALSE(selector->imageForSegment(3).isNull());
     EXPECT_EQ(selector->buttonForSegment(3)->toolTip(), defaultTip);
 }
 
