@@ -1025,6 +1025,11 @@ error.
         <comment>Running timers</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stop Selected</source>
+        <comment>Running timers</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -1144,6 +1149,16 @@ error.
     </message>
     <message>
         <source>Choose the program to wait for</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs on %1</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every day</source>
         <comment>Mode label</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1686,6 +1701,16 @@ error.
     <message>
         <source>No presets</source>
         <comment>Status menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>Status menu timer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Status menu timer</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1054,6 +1054,11 @@ an die Standardfehlerausgabe), 2 Aufruffehler.
         <comment>Running timers</comment>
         <translation>Laufende Timer</translation>
     </message>
+    <message>
+        <source>Stop Selected</source>
+        <comment>Running timers</comment>
+        <translation>Auswahl stoppen</translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -1175,6 +1180,16 @@ an die Standardfehlerausgabe), 2 Aufruffehler.
         <source>Choose the program to wait for</source>
         <comment>Mode label</comment>
         <translation>Wählen Sie das Programm, auf das gewartet wird</translation>
+    </message>
+    <message>
+        <source>Runs on %1</source>
+        <comment>Mode label</comment>
+        <translation>Läuft %1</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <comment>Mode label</comment>
+        <translation>jeden Tag</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1731,16 @@ an die Standardfehlerausgabe), 2 Aufruffehler.
         <source>No presets</source>
         <comment>Status menu</comment>
         <translation>Keine Vorlagen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>Status menu timer</comment>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>Status menu timer</comment>
+        <translation>Stoppen</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "engine/Scheduler.h"
 #include "timerui/TimerWindows.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -17,23 +18,33 @@ RestoreViewController::RestoreViewController(TimerWindows& windows, QWidget* par
     , m_windows(windows)
     , m_timerTable(new QTableWidget(0, 1, this))
     , m_newTimerButton(new QPushButton(tr("New Timer", "Running timers"), this))
+    , m_stopButton(new QPushButton(tr("Stop Selected", "Running timers"), this))
 {
     m_timerTable->horizontalHeader()->hide();
     m_timerTable->verticalHeader()->hide();
     m_timerTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_timerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_timerTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_timerTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_timerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_timerTable->setMinimumWidth(280);
     m_timerTable->setAccessibleName(tr("Running timers", "Running timers"));
     connect(m_timerTable, &QTableWidget::cellDoubleClicked, this,
         [this](int row, int) { tableViewDoubleClicked(row); });
     connect(m_newTimerButton, &QPushButton::clicked, this, [this] { newTimer(); });
+    m_newTimerButton->setAccessibleName(m_newTimerButton->text());
+    m_stopButton->setAccessibleName(m_stopButton->text());
+    m_stopButton->setEnabled(false);
+    connect(m_stopButton, &QPushButton::clicked, this, [this] { stopSelected(); });
+    connect(m_timerTable, &QTableWidget::itemSelectionChanged, this, [this] { renderStopButton(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(m_timerTable);
-    layout->addWidget(m_newTimerButton, 0, Qt::AlignRight);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_stopButton);
+    buttons->addWidget(m_newTimerButton);
+    layout->addLayout(buttons);
     m_windows.registry().addObserver(this);
 }
 
@@ -72,11 +83,13 @@ void RestoreViewController::viewWillDisappear()
 void RestoreViewController::registryDidChange()
 {
     render();
+    renderStopButton();
 }
 
 void RestoreViewController::schedulerDidChange(const Scheduler& scheduler)
 {
     render();
+    renderStopButton();
     const int row = rowOf(scheduler);
     if (auto* cell = qobject_cast<RestoreTableCellView*>(m_timerTable->cellWidget(row, 0))) {
         cell->render();
@@ -148,4 +161,29 @@ void RestoreViewController::tableViewDoubleClicked(int row)
 void RestoreViewController::newTimer()
 {
     m_windows.newTimer();
+}
+
+std::vector<std::shared_ptr<Scheduler>> RestoreViewController::selectedRunning() const
+{
+    std::vector<std::shared_ptr<Scheduler>> running;
+    if (!m_timerTable->isEnabled())
+        return running;
+    for (const QModelIndex& index : m_timerTable->selectionModel()->selectedRows()) {
+        const size_t row = size_t(index.row());
+        if (row < m_schedulers.size() && m_schedulers[row]->isRunning())
+            running.push_back(m_schedulers[row]);
+    }
+    return running;
+}
+
+void RestoreViewController::renderStopButton()
+{
+    m_stopButton->setEnabled(!selectedRunning().empty());
+}
+
+void RestoreViewController::stopSelected()
+{
+    // Taken first: each stop may change the rows.
+    for (const std::shared_ptr<Scheduler>& timer : selectedRunning())
+        timer->stopWithUser(true);
 }

@@ -75,9 +75,9 @@ void TimerMenu::renderTimerItems()
         return;
     // Later: the item may be the one whose click changed the timer.
     for (const Item& item : m_items) {
-        if (item.action) {
-            m_menu->removeAction(item.action);
-            item.action->deleteLater();
+        if (item.submenu) {
+            m_menu->removeAction(item.submenu->menuAction());
+            item.submenu->deleteLater();
         }
     }
     m_items.clear();
@@ -85,16 +85,24 @@ void TimerMenu::renderTimerItems()
 
     bool anyRunning = false;
     for (const auto& [id, scheduler] : m_windows.registry().schedulers()) {
-        auto* item = new QAction(newTimerTitle(), m_menu);
+        auto* submenu = new QMenu(newTimerTitle(), m_menu);
+        QAction* item = submenu->menuAction();
         MenuOperations::setTag(item, MenuOperations::generatedItemTag);
         std::weak_ptr<Scheduler> timer = scheduler;
         TimerWindows& windows = m_windows;
-        connect(item, &QAction::triggered, item, [timer, &windows] {
-            if (auto shown = timer.lock())
-                windows.show(shown);
+        connect(submenu->addAction(tr("Show", "Status menu timer")), &QAction::triggered, submenu,
+            [timer, &windows] {
+                if (auto shown = timer.lock())
+                    windows.show(shown);
+            });
+        QAction* stop = submenu->addAction(tr("Stop", "Status menu timer"));
+        connect(stop, &QAction::triggered, submenu, [timer] {
+            if (auto stopped = timer.lock())
+                stopped->stopWithUser(true);
         });
+        stop->setEnabled(scheduler->isRunning());
         anyRunning = anyRunning || scheduler->isRunning();
-        m_items.push_back({ item, scheduler });
+        m_items.push_back({ submenu, scheduler });
 
         const QList<QAction*> items = m_menu->actions();
         const qsizetype timers = items.indexOf(itemTitled(m_menu, timersTitle()));
@@ -116,7 +124,7 @@ void TimerMenu::refreshTitles()
 {
     for (const Item& item : m_items) {
         const std::shared_ptr<Scheduler> timer = item.timer.lock();
-        if (!item.action || !timer)
+        if (!item.submenu || !timer)
             continue;
         QString title = newTimerTitle();
         if (timer->action()) {
@@ -125,7 +133,7 @@ void TimerMenu::refreshTitles()
             if (const QString when = timer->whenText(); !when.isEmpty())
                 title = QStringLiteral("%1 (%2)").arg(title, when);
         }
-        item.action->setText(title);
+        item.submenu->setTitle(title);
     }
     if (m_menu)
         m_menu->update();

@@ -13,8 +13,9 @@ class RunLoopTimer;
 class Scheduler;
 class TimerWindows;
 
-// The timer part of a menu: one item per registered timer after the "Timers" item, and the presets in
-// the "Presets" submenu of the "New Timer" item. While the menu is open its timer items follow the
+// The timer part of a menu: one item per registered timer after the "Timers" item, each with "Show"
+// (its window) and "Stop" (as its window's Stop), and the presets in the "Presets" submenu of the
+// "New Timer" item. While the menu is open its timer items follow the
 // registry: each change of a timer shows again, and the time left of each running timer counts down
 // from the timer's current date twice a second. The fixed items come from the menu's owner.
 class TimerMenu : public QObject, private SchedulerObserver
@@ -39,7 +40,7 @@ public:
 private:
     struct Item
     {
-        QPointer<QAction> action;
+        QPointer<QMenu> submenu;
         std::weak_ptr<Scheduler> timer;
     };
 

@@ -162,6 +162,7 @@ Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::op
     useTrigger(std::move(trigger));
     m_isRunning = true;
     m_stoppedByUser = false;
+    m_startedByHand = !at;
     rearm(first.value_or(QDateTime()));
     if (!first)
         m_trigger->startWaiting();
@@ -208,11 +209,22 @@ void Scheduler::prepareNotification(const std::optional<QDateTime>& warnAt)
     // One notification per run: a run armed again replaces the one it showed before.
     if (m_notification)
         m_notification->remove();
+    m_warning = Warning::None;
+    m_movedForWarning = false;
     if (!m_executeAt || !m_action)
         return;
     const int secondsBefore = Platform::defaults().get(DefaultsKeys::secondsBeforeNotification);
-    if (!warnAt && m_startedAt->addSecs(secondsBefore) >= *m_executeAt)
+    // A run whose moment came late warns at `warnAt`. Else a script's run shorter than the lead comes
+    // unwarned; a power action's only when the user just started it so, and otherwise a warning whose
+    // time has passed is posted at once.
+    const bool tooShort = !warnAt && m_startedAt->addSecs(secondsBefore) >= *m_executeAt;
+    const bool power = m_action->action.powerAction().has_value();
+    if (tooShort && (!power || m_startedByHand))
         return;
+    if (power) {
+        m_warning = Warning::Pending;
+        m_warningDue = warnAt.value_or(m_executeAt->addSecs(-secondsBefore));
+    }
     m_notificationDelegate = std::make_shared<UserNotificationCenterDelegate>(weak_from_this(), m_run);
     const QString text
         = QCoreApplication::translate("Scheduler", "Action %1 will execute soon!", "Notifiation")
@@ -338,9 +350,46 @@ void Scheduler::postpone(double seconds)
         return;
     Change change(*this);
     // The run starts again for its warning, and keeps its number: its notification's "+10 min" still
-    // reaches it.
+    // reaches it. Moved, it is no longer the run the user started.
     m_startedAt = Platform::now();
+    m_startedByHand = false;
     rearm(m_executeAt->addMSecs(std::llround(seconds * 1000.0)), false);
+}
+
+bool Scheduler::holdForWarning()
+{
+    if (m_movedForWarning && m_executeAt && Platform::now() < *m_executeAt)
+        return true;
+    if (m_warning != Warning::Pending || !m_notification)
+        return false;
+    const std::optional<QDateTime> before = m_executeAt;
+    m_notification->deliverNow();
+    return m_executeAt != before;
+}
+
+void Scheduler::warningPosted(int run)
+{
+    if (run != m_run || m_warning != Warning::Pending || !m_executeAt)
+        return;
+    m_warning = Warning::Posted;
+    const QDateTime now = Platform::now();
+    if (now <= m_warningDue.addMSecs(qint64(warningLateAfter * 1000)))
+        return;
+    const QDateTime earliest = now.addMSecs(qint64(secondsAfterLateWarning * 1000));
+    if (*m_executeAt >= earliest)
+        return;
+    Change change(*this);
+    m_movedForWarning = true;
+    m_executeAt = earliest;
+    m_executeAtMSecs = earliest.toMSecsSinceEpoch();
+    writeCacheRecord();
+    m_events.push_back(Event::Started);
+}
+
+void Scheduler::askToBeShown()
+{
+    if (m_registry)
+        m_registry->schedulerWantsShowing(shared_from_this());
 }
 
 void Scheduler::finishRun(bool executed)
@@ -358,6 +407,7 @@ void Scheduler::finishRun(bool executed)
         return;
     }
     m_startedAt = now;
+    m_startedByHand = false;
     if (m_action)
         m_action->cancelScheduledTimer();
     m_action = Action::make(m_actionType);

@@ -46,6 +46,19 @@ public:
     void stopWithUser(bool user);
     // Moves the current run by `seconds`, in every mode.
     void postpone(double seconds);
+    // The user asked to see the timer: its registry tells those that show timers.
+    void askToBeShown();
+
+    // A power action never runs unwarned: a warning posted late (the process stalled, or the run came
+    // sooner than the lead) moves its run to this many seconds after it, if the run is sooner.
+    static constexpr double secondsAfterLateWarning = 10.0;
+    // How late a warning may come and still count as on time: the run loop's own lag.
+    static constexpr double warningLateAfter = 1.0;
+    // Before its action runs: a warning still to come is posted now. Whether the run must wait for it: it
+    // moved, or it was moved and its new date has not come (the check runs a run up to a second early).
+    bool holdForWarning();
+    // The warning of run `run` reached the notification center.
+    void warningPosted(int run);
     // The current run is over: its action ran (`executed`), or it was missed. A Repeat or Daily timer
     // goes on with its next run, the others end.
     void finishRun(bool executed);
@@ -137,6 +150,12 @@ private:
     std::shared_ptr<SleepManager> m_sleepManager;
     std::shared_ptr<UserNotificationCenterDelegate> m_notificationDelegate;
     std::shared_ptr<UserNotification> m_notification;
+    enum class Warning { None, Pending, Posted };
+    Warning m_warning = Warning::None;
+    QDateTime m_warningDue;
+    bool m_movedForWarning = false;
+    // The run the user started by hand: one shorter than the lead comes unwarned, as they just chose it.
+    bool m_startedByHand = false;
     bool m_isRunning = false;
     bool m_stoppedByUser = false;
     std::optional<StoreError> m_unsaved;

@@ -131,6 +131,11 @@ void SchedulerController::schedulerDidStop(const Scheduler& scheduler, bool user
     tellObservers([&](SchedulerObserver& observer) { observer.schedulerDidStop(scheduler, user); });
 }
 
+void SchedulerController::schedulerWantsShowing(const std::shared_ptr<Scheduler>& scheduler)
+{
+    tellObservers([&](SchedulerObserver& observer) { observer.schedulerWantsShowing(scheduler); });
+}
+
 void SchedulerController::removeTimerWithId(const QString& id)
 {
     if (!m_schedulers.contains(id))
@@ -236,6 +241,9 @@ void SchedulerController::execute(Scheduler& scheduler)
     const ActionCommand command = ActionCommand::of(*scheduler.actionType());
     const std::shared_ptr<Action> action = scheduler.action();
     if (!action)
+        return;
+    // A warning the process slept through comes first; the run then waits for the user to see it.
+    if (scheduler.holdForWarning())
         return;
     switch (command.kind) {
     case ActionCommand::Kind::None:

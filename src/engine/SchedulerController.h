@@ -38,6 +38,8 @@ public:
     virtual void schedulerDidExecute(const Scheduler&) { }
     // The timer stopped running; `user`: by the user's stop.
     virtual void schedulerDidStop(const Scheduler&, bool /*user*/) { }
+    // The user asked to see the timer, e.g. by a click on its warning.
+    virtual void schedulerWantsShowing(const std::shared_ptr<Scheduler>&) { }
 };
 
 // The one registry of timers, by id. It makes timers, closes out those whose windows close, and, while
@@ -95,6 +97,7 @@ public:
     void schedulerDidStart(const Scheduler& scheduler);
     void schedulerDidExecute(const Scheduler& scheduler);
     void schedulerDidStop(const Scheduler& scheduler, bool user);
+    void schedulerWantsShowing(const std::shared_ptr<Scheduler>& scheduler);
 
 private:
     void execute(Scheduler& scheduler);

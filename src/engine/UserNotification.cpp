@@ -27,11 +27,19 @@ void UserNotification::scheduleInternallyAt(const QDateTime& date)
     const double seconds = std::max<qint64>(0, Platform::clock().now().msecsTo(date)) / 1000.0;
     std::weak_ptr<UserNotification> weakSelf = weak_from_this();
     setInternalTimer(Platform::runLoop().once(seconds, [weakSelf] {
-        if (auto self = weakSelf.lock()) {
-            self->m_deliveryDate = Platform::clock().now();
-            UserNotificationCenter::defaultCenter().scheduleNotification(self);
-        }
+        if (auto self = weakSelf.lock())
+            self->deliverNow();
     }));
+}
+
+void UserNotification::deliverNow()
+{
+    if (m_deliveryDate)
+        return;
+    if (m_internalTimer)
+        m_internalTimer->invalidate();
+    m_deliveryDate = Platform::clock().now();
+    UserNotificationCenter::defaultCenter().scheduleNotification(shared_from_this());
 }
 
 void UserNotification::scheduleAt(const QDateTime& date)

@@ -25,6 +25,8 @@ public:
     // At the date (at once when it has passed) the delivery date becomes now and the notification is
     // handed to the default center.
     void scheduleInternallyAt(const QDateTime& date);
+    // Hands it to the default center now, instead of at its moment; nothing once it was handed.
+    void deliverNow();
     // Hands it to the default center at once, with the given delivery date.
     void scheduleAt(const QDateTime& date);
     // Takes it off the center, delivered or not, and cancels the internal timer, which stays attached.

@@ -21,7 +21,7 @@ void UserNotificationCenter::bindToPlatform()
     m_boundService = service;
     m_delivered.clear();
     platform->setActivationHandler(
-        [this](NotificationCenter::Id id, NotificationActivation) { activate(id); });
+        [this](NotificationCenter::Id id, NotificationActivation how) { activate(id, how); });
 }
 
 void UserNotificationCenter::scheduleNotification(const std::shared_ptr<UserNotification>& notification)
@@ -31,6 +31,8 @@ void UserNotificationCenter::scheduleNotification(const std::shared_ptr<UserNoti
     const NotificationCenter::Id id = m_bound->deliver(notification->content());
     notification->deliveredId = id;
     m_delivered[id] = notification;
+    if (const auto handler = notification->handler())
+        handler->userNotificationCenterDidDeliverNotification(*notification);
 }
 
 void UserNotificationCenter::removeNotification(UserNotification& notification)
@@ -42,7 +44,7 @@ void UserNotificationCenter::removeNotification(UserNotification& notification)
     m_bound->remove(id);
 }
 
-void UserNotificationCenter::activate(NotificationCenter::Id id)
+void UserNotificationCenter::activate(NotificationCenter::Id id, NotificationActivation how)
 {
     const auto it = m_delivered.find(id);
     if (it == m_delivered.end())
@@ -51,5 +53,5 @@ void UserNotificationCenter::activate(NotificationCenter::Id id)
     if (!notification)
         return;
     if (const auto handler = notification->handler())
-        handler->userNotificationCenterDidActivateNotification(*notification);
+        handler->userNotificationCenterDidActivateNotification(*notification, how);
 }

@@ -18,7 +18,7 @@ public:
     void removeNotification(UserNotification& notification);
 
     // A notification that is no longer alive, or whose handler is gone, is ignored.
-    void activate(NotificationCenter::Id id);
+    void activate(NotificationCenter::Id id, NotificationActivation how);
 
 private:
     void bindToPlatform();

@@ -2,9 +2,20 @@
 
 #include "engine/Scheduler.h"
 
-void UserNotificationCenterDelegate::userNotificationCenterDidActivateNotification(UserNotification&)
+void UserNotificationCenterDelegate::userNotificationCenterDidDeliverNotification(UserNotification&)
+{
+    if (const std::shared_ptr<Scheduler> scheduler = m_scheduler.lock())
+        scheduler->warningPosted(m_run);
+}
+
+void UserNotificationCenterDelegate::userNotificationCenterDidActivateNotification(
+    UserNotification&, NotificationActivation how)
 {
     const std::shared_ptr<Scheduler> scheduler = m_scheduler.lock();
-    if (scheduler && scheduler->isRunning() && scheduler->run() == m_run)
+    if (!scheduler)
+        return;
+    if (how == NotificationActivation::ContentClicked)
+        scheduler->askToBeShown();
+    else if (scheduler->isRunning() && scheduler->run() == m_run)
         scheduler->postpone(postponeSeconds);
 }

@@ -4,7 +4,10 @@
 #include "persistence/TimerDaily.h"
 #include "timerui/SegmentedControl.h"
 
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 DailySelectorViewController::DailySelectorViewController(
     std::shared_ptr<Scheduler> scheduler, QWidget* parent)
@@ -30,11 +33,24 @@ DailySelectorViewController::DailySelectorViewController(
 
 DailySelectorViewController::~DailySelectorViewController() = default;
 
-void DailySelectorViewController::showBelow(QWidget* anchor)
+void DailySelectorViewController::showBelow(QWidget* anchor, QWidget* keepClear)
 {
     adjustSize();
-    if (anchor)
-        move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    if (anchor) {
+        const QRect around(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+        QRect placed(QPoint(around.center().x() - width() / 2, around.bottom() + 1), size());
+        const QRect window = anchor->window()->geometry();
+        if (placed.width() <= window.width())
+            placed.moveLeft(std::clamp(placed.left(), window.left(), window.right() + 1 - placed.width()));
+        const QRect screen = anchor->screen()->availableGeometry();
+        placed.moveLeft(std::clamp(
+            placed.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - placed.width())));
+        const bool covers
+            = keepClear && placed.intersects(QRect(keepClear->mapToGlobal(QPoint(0, 0)), keepClear->size()));
+        if (covers || placed.bottom() > screen.bottom())
+            placed.moveBottom(around.top() - 1);
+        move(placed.topLeft());
+    }
     show();
 }
 

@@ -21,8 +21,9 @@ public:
     explicit DailySelectorViewController(std::shared_ptr<Scheduler> scheduler, QWidget* parent = nullptr);
     ~DailySelectorViewController() override;
 
-    // Opens the popup under `anchor`, left-aligned with it.
-    void showBelow(QWidget* anchor);
+    // Opens the popup under `anchor`, centred on it, kept within the anchor's window where it fits and
+    // always within the screen; above the anchor when below it would cover `keepClear` or leave the screen.
+    void showBelow(QWidget* anchor, QWidget* keepClear = nullptr);
 
     SegmentedControl* daysSegment() const { return m_daysSegment; }
     const std::shared_ptr<Scheduler>& scheduler() const { return m_scheduler; }

@@ -5,6 +5,7 @@
 #include "platform/RunLoop.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -86,10 +87,51 @@ DatePicker::DatePicker(QWidget* parent)
 
 DatePicker::~DatePicker() = default;
 
+void DatePicker::stopFollowingOnEdit(const QEvent* event)
+{
+    if (!m_keepAtCurrentDate)
+        return;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        switch (static_cast<const QKeyEvent*>(event)->key()) {
+        // Moving on, or Start by its default key, is no edit.
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+            return;
+        default:
+            break;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        break;
+    default:
+        return;
+    }
+    setKeepAtCurrentDate(false);
+}
+
+bool DatePicker::event(QEvent* event)
+{
+    // The arrows and the wheel reach the picker itself, keys the picker or its line edit.
+    stopFollowingOnEdit(event);
+    return QDateTimeEdit::event(event);
+}
+
 // A click leaves the caret inside a full two-digit field, where every typed digit is refused: the
 // click selects the field instead, so typing replaces it and moves on to the next one.
 bool DatePicker::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lineEdit())
+        stopFollowingOnEdit(event);
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText())
         setSelectedSection(currentSection());

@@ -10,8 +10,8 @@
 #include <QMenu>
 #include <QPointer>
 
-void FavoriteScriptsMenu::fill(QMenu* menu, std::function<void(const QString&)> chosen,
-    const std::optional<QString>& current, QAction* otherItem)
+void FavoriteScriptsMenu::fill(
+    QMenu* menu, std::function<void(const QString&)> chosen, const std::optional<QString>& current)
 {
     auto model = ScriptsModel::make();
     if (!model) {
@@ -25,12 +25,7 @@ void FavoriteScriptsMenu::fill(QMenu* menu, std::function<void(const QString&)> 
         item->setCheckable(true);
         const QString id = script.id;
         QObject::connect(item, &QAction::triggered, menu, [chosen, id] { chosen(id); });
-        if (current) {
-            if (*current == script.id)
-                item->setChecked(true);
-            else if (otherItem)
-                otherItem->setChecked(true);
-        }
+        item->setChecked(current && *current == script.id);
         const QList<QAction*> items = menu->actions();
         menu->insertAction(items.isEmpty() ? nullptr : items.first(), item);
     }

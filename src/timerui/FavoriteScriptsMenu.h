@@ -13,10 +13,10 @@ class QMenu;
 namespace FavoriteScriptsMenu {
 
 // Inserts one item per favourite script at the top of `menu`, tagged as generated, each calling
-// `chosen` with its script's id. With `current` a script id, its item is ticked, and `otherItem`
-// when a favourite is not the current one. A store that does not open goes to the system log.
-void fill(QMenu* menu, std::function<void(const QString&)> chosen, const std::optional<QString>& current = {},
-    QAction* otherItem = nullptr);
+// `chosen` with its script's id. With `current` a script id, its item alone is ticked. A store that
+// does not open goes to the system log.
+void fill(
+    QMenu* menu, std::function<void(const QString&)> chosen, const std::optional<QString>& current = {});
 // Removes the generated items, later: the menu hides before it triggers the chosen item.
 void clearLater(QMenu* menu);
 

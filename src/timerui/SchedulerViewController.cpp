@@ -3,6 +3,7 @@
 #include "engine/ExecutionDate.h"
 #include "engine/ProgramEndTrigger.h"
 #include "engine/Scheduler.h"
+#include "engine/SchedulerController.h"
 #include "engine/UserNotification.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
@@ -27,6 +28,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,19 +64,14 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     const int lastSegment = m_actionMenu->segmentCount() - 1;
     ActionSegments::setUp(*m_actionMenu);
     m_actionMenu->setAccessibleName(tr("Action", "Action selector"));
-    m_actionMenu->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), lastSegment);
+    m_actionMenu->setToolTip(lastSegmentToolTip(), lastSegment);
     m_actionMenu->setMenu(m_customActionMenu, lastSegment);
     m_actionMenu->setSelectedSegment(-1);
 
+    // A command, never ticked: the segment itself names a script that is not in the menu.
     m_scriptManagerItem = m_customActionMenu->addAction(tr("Script Manager…", "Action selector"));
     MenuOperations::setTag(m_scriptManagerItem, scriptManagerItemTag);
-    m_scriptManagerItem->setCheckable(true);
-    connect(m_scriptManagerItem, &QAction::triggered, this, [this](bool checked) {
-        // Its check mark tells whether the timer runs a script missing from the menu; a click changes
-        // nothing of that.
-        m_scriptManagerItem->setChecked(!checked);
-        openScriptManager();
-    });
+    connect(m_scriptManagerItem, &QAction::triggered, this, [this] { openScriptManager(); });
     connect(m_customActionMenu, &QMenu::aboutToShow, this, [this] { menuWillOpen(); });
     connect(m_customActionMenu, &QMenu::aboutToHide, this, [this] { menuDidClose(); });
 
@@ -243,7 +241,55 @@ void SchedulerViewController::renderModeLabel()
     m_modeLabel->setText(label() + QLatin1Char(' ') + figure);
     if (timer.mode() == TimerMode::ProgramEnd && !executeAt)
         m_modeLabel->setText(programModeLabel());
-    m_modeLabel->setEnabled(timer.mode() == TimerMode::Daily);
+    const bool daily = timer.mode() == TimerMode::Daily;
+    m_modeLabel->setEnabled(daily);
+    // In Daily mode it opens the days: it reads as a link, and says the days it runs on.
+    if (m_modeLabel->font().underline() != daily) {
+        QFont font = m_modeLabel->font();
+        font.setUnderline(daily);
+        m_modeLabel->setFont(font);
+        m_modeLabel->setCursor(daily ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    m_modeLabel->setToolTip(daily ? tr("Runs on %1", "Mode label").arg(daysText(timer.days())) : QString());
+}
+
+QString SchedulerViewController::lastSegmentToolTip()
+{
+    return tr("Log Out, or a script (click again)", "Action selector");
+}
+
+QString SchedulerViewController::daysText(const TimerDays& days)
+{
+    const TimerDaily week[] = { TimerDaily::monday, TimerDaily::tuesday, TimerDaily::wednesday,
+        TimerDaily::thursday, TimerDaily::friday, TimerDaily::saturday, TimerDaily::sunday };
+    auto on = [&days](TimerDaily day) {
+        const auto found = days.find(day);
+        return found != days.end() && found->second;
+    };
+    auto name = [](TimerDaily day) {
+        // Qt counts Monday as 1 and Sunday as 7.
+        return QLocale().dayName(day == TimerDaily::sunday ? 7 : timerDailyIndex(day), QLocale::ShortFormat);
+    };
+    if (std::all_of(std::begin(week), std::end(week), on))
+        return tr("every day", "Mode label");
+    QStringList parts;
+    for (int first = 0; first < 7;) {
+        if (!on(week[first])) {
+            ++first;
+            continue;
+        }
+        int last = first;
+        while (last + 1 < 7 && on(week[last + 1]))
+            ++last;
+        // Three days or more in a row read as a range.
+        if (last - first >= 2)
+            parts << name(week[first]) + QChar(0x2013) + name(week[last]);
+        else
+            for (int day = first; day <= last; ++day)
+                parts << name(week[day]);
+        first = last + 1;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 void SchedulerViewController::renderProgramPicker(const Shown& before)
@@ -279,8 +325,11 @@ void SchedulerViewController::renderActionSelector()
 {
     const std::optional<ActionsList>& action = m_scheduler->actionType();
     const int lastSegment = m_actionMenu->segmentCount() - 1;
+    const QString name = ActionSegments::lastSegmentName(action);
     m_actionMenu->setImage(TimerUiIcons::icon(ActionSegments::lastSegmentImage(action)), lastSegment);
-    m_actionMenu->setAccessibleName(ActionSegments::lastSegmentName(action), lastSegment);
+    // The segment's image says "a script"; its tooltip says which.
+    m_actionMenu->setToolTip(action && action->isScript() ? name : lastSegmentToolTip(), lastSegment);
+    m_actionMenu->setAccessibleName(name, lastSegment);
     if (!action) {
         m_actionMenu->setSelectedSegment(-1);
         return;
@@ -344,7 +393,7 @@ void SchedulerViewController::openDailySelector()
         m_dailySelector->deleteLater();
     m_dailySelector = new DailySelectorViewController(m_scheduler, this);
     m_dailySelector->setAttribute(Qt::WA_DeleteOnClose);
-    m_dailySelector->showBelow(m_modeLabel);
+    m_dailySelector->showBelow(m_modeLabel, m_startButton);
 }
 
 void SchedulerViewController::setCountDownTimer()
@@ -387,6 +436,10 @@ void SchedulerViewController::failsafeTick()
     // late when the event loop stalls: only a run clearly past is missed.
     if (!executeAt || *executeAt >= Platform::now().addSecs(-failsafeGrace) || !m_scheduler->action())
         return;
+    // A run whose warning the stalled process never posted is warned and moved, as the check does.
+    if (*executeAt >= Platform::now().addSecs(-qint64(SchedulerController::missedRunAfter))
+        && m_scheduler->holdForWarning())
+        return;
     const QString name = m_scheduler->action()->action.displayName();
     m_failsafeNotification = UserNotification::make(QStringLiteral("Quillet"),
         QCoreApplication::translate(
@@ -403,8 +456,7 @@ void SchedulerViewController::menuWillOpen()
     if (current && current->isScript())
         currentScript = current->scriptId();
     FavoriteScriptsMenu::fill(
-        m_customActionMenu, [this](const QString& id) { actionCustomSelector(id); }, currentScript,
-        m_scriptManagerItem);
+        m_customActionMenu, [this](const QString& id) { actionCustomSelector(id); }, currentScript);
     ActionSegments::addMenuKinds(
         m_customActionMenu, [this](const ActionsList& action) { m_scheduler->setActionType(action); },
         current);

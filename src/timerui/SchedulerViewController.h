@@ -46,6 +46,8 @@ public:
     QString label() const;
     // What Start would start: the timer's mode and days with the picker's value.
     TimerSpec pickedSpec() const;
+    // The days as the mode label's tooltip says them, Monday first: "Mon–Fri", "Mon, Wed, Sat".
+    static QString daysText(const TimerDays& days);
 
     DatePicker* timePicker() const { return m_timePicker; }
     // In the picker's place in ProgramEnd mode.
@@ -83,6 +85,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    static QString lastSegmentToolTip();
+
     // What the last render showed: a change of it is a step to show once (a run that ended, a new mode).
     struct Shown
     {

@@ -15,9 +15,19 @@
 
 TimerWindows::TimerWindows(SchedulerController& registry)
     : m_registry(registry)
-{ }
+{
+    m_registry.addObserver(this);
+}
 
-TimerWindows::~TimerWindows() = default;
+TimerWindows::~TimerWindows()
+{
+    m_registry.removeObserver(this);
+}
+
+void TimerWindows::schedulerWantsShowing(const std::shared_ptr<Scheduler>& scheduler)
+{
+    show(scheduler);
+}
 
 SchedulerWindowController* TimerWindows::show(const std::shared_ptr<Scheduler>& timer)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/SchedulerController.h"
 #include "persistence/TimerMode.h"
 
 #include <QObject>
@@ -14,14 +15,13 @@
 
 class QAction;
 class Scheduler;
-class SchedulerController;
 class SchedulerWindowController;
 
 // The timer windows, by the id of their timer: a window is made the first time its timer is shown and
 // dropped when it closes; the engine keeps none. This is the one list of timer windows that a reopen
 // and the quit-when-idle rule ask. It also owns what every timer window's menu offers: the new-timer
 // commands with their one enabled state, the preferences, the script manager and Quit.
-class TimerWindows : public QObject
+class TimerWindows : public QObject, private SchedulerObserver
 {
     Q_OBJECT
 
@@ -66,6 +66,7 @@ public:
 
 private:
     void windowDidClose(const QString& id);
+    void schedulerWantsShowing(const std::shared_ptr<Scheduler>& scheduler) override;
 
     SchedulerController& m_registry;
     std::map<QString, std::unique_ptr<SchedulerWindowController>> m_windows;

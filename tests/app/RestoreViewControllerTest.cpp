@@ -6,7 +6,12 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +121,40 @@ TEST_F(RunningTimersWindow, NewTimerOpensAnEmptyTimerWindow)
     view->newTimer();
     ASSERT_EQ(registry.schedulers().size(), 1u);
     EXPECT_TRUE(windowShown(registry.schedulers().begin()->second));
+}
+
+// Stop stops the selected running timers as their windows' Stop does; it is off while no running timer
+// is selected.
+TEST_F(RunningTimersWindow, StopStopsTheSelectedRunningTimers)
+{
+    const auto first = startTimer(registry, countdownSpec(TimerMode::Relative, 600));
+    const auto second = startTimer(registry, countdownSpec(TimerMode::Relative, 700));
+    const auto third = startTimer(registry, countdownSpec(TimerMode::Relative, 800));
+    const auto idle = registry.createScheduler(TimerMode::Relative);
+    RestoreViewController* view = show();
+    EXPECT_FALSE(view->stopButton()->isEnabled());
+    EXPECT_EQ(view->stopButton()->accessibleName(), QStringLiteral("Stop Selected"));
+
+    auto select = [&](std::initializer_list<std::shared_ptr<Scheduler>> timers) {
+        view->timerTable()->clearSelection();
+        for (const auto& timer : timers) {
+            const auto row = std::find(view->schedulers().begin(), view->schedulers().end(), timer);
+            view->timerTable()->selectionModel()->select(
+                view->timerTable()->model()->index(int(row - view->schedulers().begin()), 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    };
+    select({ idle });
+    EXPECT_FALSE(view->stopButton()->isEnabled());
+    select({ first, third, idle });
+    ASSERT_TRUE(view->stopButton()->isEnabled());
+    view->stopButton()->click();
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_TRUE(first->stoppedByUser());
+    EXPECT_FALSE(third->isRunning());
+    EXPECT_TRUE(second->isRunning());
+    EXPECT_THAT(view->schedulers(), testing::UnorderedElementsAre(second, idle));
+    EXPECT_FALSE(view->stopButton()->isEnabled());
 }
 
 } // namespace

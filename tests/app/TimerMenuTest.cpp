@@ -94,8 +94,35 @@ TEST_F(TimerMenuTest, ANeverStartedTimerShowsAsNewTimerAndItsItemShowsItsWindow)
     ASSERT_EQ(timerItems().size(), 1);
     EXPECT_EQ(timerItems().first()->text(), QStringLiteral("New Timer"));
 
-    timerItems().first()->trigger();
+    const QStringList commands = titlesOf(timerItems().first()->menu());
+    ASSERT_EQ(commands, (QStringList { "Show", "Stop" }));
+    EXPECT_FALSE(timerItems().first()->menu()->actions().at(1)->isEnabled());
+    timerItems().first()->menu()->actions().first()->trigger();
     EXPECT_TRUE(windowShown(timer));
+}
+
+// Stop from the menu is the window's Stop: by the user, asking nothing, the other timers running on.
+TEST_F(TimerMenuTest, StopInATimersItemStopsThatTimerAsByTheUser)
+{
+    auto sleep = running(ActionsList::Sleep(), 600);
+    auto shutdown = running(ActionsList::ShutDown(), 900);
+    open();
+    QAction* sleepItem = nullptr;
+    for (QAction* item : timerItems()) {
+        if (item->text().startsWith(QStringLiteral("Sleep (")))
+            sleepItem = item;
+    }
+    ASSERT_NE(sleepItem, nullptr);
+    QAction* stop = sleepItem->menu()->actions().at(1);
+    ASSERT_TRUE(stop->isEnabled());
+    stop->trigger();
+    EXPECT_FALSE(sleep->isRunning());
+    EXPECT_TRUE(sleep->stoppedByUser());
+    EXPECT_TRUE(shutdown->isRunning());
+    ASSERT_EQ(timerItems().size(), 1);
+    EXPECT_TRUE(timerItems().first()->text().startsWith(QStringLiteral("Shutdown (")));
+    platform.advance(900);
+    EXPECT_EQ(platform.powerActions->performed, std::vector { PowerAction::ShutDown });
 }
 
 // The item counts down from the execution date read at opening, every half second while the menu is

@@ -91,6 +91,8 @@ TEST_F(SchedulerControllerTest, RepeatTimerIsReArmedUnderItsIdAsItsNextRun)
 // the next pass.
 TEST_F(SchedulerControllerTest, RunsEachTimerOncePerPass)
 {
+    // No lead: a later run shorter than the lead would wait for its warning.
+    platform.defaults->set(DefaultsKeys::secondsBeforeNotification, 0);
     auto timer = startCountdown(TimerMode::Repeat, 0.5);
     RecordingView view(timer);
 

@@ -30,5 +30,4 @@ def journey():
         check(len(s.calls("Reboot")) == 1, "Reboot was called more than once")
 
 
-run(journey, known_defect="digits typed into an Absolute picker are lost to the clock's refresh",
-    fails_with="was typed")
+run(journey)

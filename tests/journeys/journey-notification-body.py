@@ -25,4 +25,4 @@ def journey():
                  "the timer's window to come up")
 
 
-run(journey, known_defect="the notification's default action postpones the timer", fails_with="moved the timer")
+run(journey)

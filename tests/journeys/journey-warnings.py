@@ -36,7 +36,9 @@ def stalled_across_the_warning():
         warnings = [n["call"].at for n in s.notifications() if n["call"].at < suspend.at]
         check(warnings, f"Suspend ran {suspend.at - due:+.1f} s late with no warning before it")
         check(suspend.at - max(warnings) >= 9.5, f"Suspend came {suspend.at - max(warnings):.1f} s after its warning")
-        check(json.loads(s.quillet("list", "--json").stdout) == [], "the timer is still listed")
+        # The window's own timer stays, idle.
+        listed = [t for t in json.loads(s.quillet("list", "--json").stdout) if t["state"] != "idle"]
+        check(listed == [], f"the timer is still listed: {listed}")
 
 
 def journey():
@@ -44,5 +46,4 @@ def journey():
     isolated(stalled_across_the_warning)
 
 
-run(journey, known_defect="runs that nobody started by hand come without a warning",
-    fails_with="no warning before it")
+run(journey)

@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -134,6 +137,54 @@ TEST_F(DatePickerTest, AClickSelectsTheFieldUnderItSoTypingReplacesIt)
         EXPECT_EQ(picker.dateValue(), QDateTime(today, c.expected)) << picker.text().toStdString();
     }
     EXPECT_GE(userChanges.count(), 5);
+}
+
+// The half-second refresh of a picker that follows the clock overwrote the field being typed: Start then
+// booked the current time, which means tomorrow. The first sign of an edit ends the following.
+TEST_F(DatePickerTest, AnEditStopsFollowingTheClockBeforeTheRefreshCanOverwriteIt)
+{
+    picker.setLocale(QLocale(QStringLiteral("en_GB")));
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    auto* edit = picker.findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+
+    // Typed at a person's pace, with the refresh between the keys.
+    picker.setKeepAtCurrentDate(true);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+    for (QChar digit : QStringLiteral("202230")) {
+        QTest::keyClick(&picker, digit.toLatin1());
+        platform.advance(0.12);
+    }
+    platform.advance(2.0);
+    EXPECT_EQ(picker.text(), QStringLiteral("20:22:30"));
+    EXPECT_FALSE(picker.keepAtCurrentDate());
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> input;
+        bool stops;
+    } cases[] = {
+        { "a digit", [&] { QTest::keyClick(edit, Qt::Key_5); }, true },
+        { "an arrow key", [&] { QTest::keyClick(&picker, Qt::Key_Up); }, true },
+        { "a click into a field", [&] { QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(4, 4)); }, true },
+        { "a wheel step",
+            [&] {
+                QWheelEvent wheel(QPointF(4, 4), picker.mapToGlobal(QPointF(4, 4)), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&picker, &wheel);
+            },
+            true },
+        { "Tab", [&] { QTest::keyClick(edit, Qt::Key_Tab); }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        picker.setKeepAtCurrentDate(true);
+        c.input();
+        QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(picker.keepAtCurrentDate(), !c.stops);
+    }
 }
 
 // A blinking caret repaints the large digits twice a second for as long as a window shows.

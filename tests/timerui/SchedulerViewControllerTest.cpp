@@ -5,6 +5,7 @@
 #include "timerui/TimerUiIcons.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -359,12 +360,105 @@ TEST_F(TimerViewTest, FavouriteScriptsAreOfferedWhileTheMenuIsOpen)
     window.view->menuDidClose();
     platform.runLoop->runDue();
 
-    // A script that is not a favourite marks the layout's own item.
+    // A script that is not a favourite ticks nothing: "Script Manager…" is a command. The segment names
+    // the script instead.
     window.view->didSelectScript(ActionsList::Script(other.id));
     window.view->menuWillOpen();
-    EXPECT_FALSE(itemNamed(menu, QStringLiteral("Backup"))->isChecked());
-    EXPECT_TRUE(menu->actions().last()->isChecked());
+    for (const QAction* item : menu->actions())
+        EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
     EXPECT_EQ(window.view->actionMenu()->selectedSegment(), 3);
+    EXPECT_EQ(window.view->actionMenu()->buttonForSegment(3)->toolTip(), QStringLiteral("Other"));
+}
+
+// The script segment said "···" whatever the script: its tooltip and accessible name give the script's
+// whole name; a built-in action puts the segment's own tooltip back.
+TEST_F(TimerViewTest, TheScriptSegmentNamesTheChosenScript)
+{
+    Scripts script;
+    script.name = QStringLiteral("Back up the photos of the whole family to the server.bash");
+    ASSERT_TRUE(ScriptsModel::make()->add(script));
+    const Window window = open();
+    SegmentedControl* selector = window.view->actionMenu();
+    const QString defaultTip = selector->buttonForSegment(3)->toolTip();
+
+    window.view->didSelectScript(ActionsList::Script(script.id));
+    const QString whole = QStringLiteral("Back up the photos of the whole family to the server");
+    EXPECT_EQ(selector->buttonForSegment(3)->toolTip(), whole);
+    EXPECT_EQ(selector->buttonForSegment(3)->accessibleName(), whole);
+
+    chooseAction(window, 2);
+    EXPECT_EQ(selector->buttonForSegment(3)->toolTip(), defaultTip);
+}
+
+// In Daily mode the label opens the days: it reads as a link and says the days in its tooltip.
+TEST_F(TimerViewTest, TheDailyModeLabelReadsAsALinkAndSaysItsDays)
+{
+    const Window countdown = open();
+    EXPECT_FALSE(countdown.view->modeLabel()->font().underline());
+    EXPECT_TRUE(countdown.view->modeLabel()->toolTip().isEmpty());
+
+    const Window daily = open(TimerMode::Daily);
+    EXPECT_TRUE(daily.view->modeLabel()->font().underline());
+    daily.timer->setDays(onlyDays({ TimerDaily::monday, TimerDaily::tuesday, TimerDaily::wednesday,
+        TimerDaily::thursday, TimerDaily::friday }));
+    EXPECT_EQ(daily.view->modeLabel()->toolTip(), QStringLiteral("Runs on Mon\u2013Fri"));
+
+    const struct
+    {
+        std::vector<TimerDaily> days;
+        const char16_t* text;
+    } cases[] = {
+        { { TimerDaily::sunday, TimerDaily::monday, TimerDaily::tuesday, TimerDaily::wednesday,
+              TimerDaily::thursday, TimerDaily::friday, TimerDaily::saturday },
+            u"every day" },
+        { { TimerDaily::monday, TimerDaily::wednesday, TimerDaily::friday }, u"Mon, Wed, Fri" },
+        { { TimerDaily::saturday, TimerDaily::sunday }, u"Sat, Sun" },
+        { { TimerDaily::monday, TimerDaily::tuesday, TimerDaily::wednesday, TimerDaily::saturday },
+            u"Mon\u2013Wed, Sat" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SchedulerViewController::daysText(onlyDays(c.days)), QString::fromUtf16(c.text));
+}
+
+// The popup hung about 180 px past the window's right edge, over the action buttons. It opens under
+// the label within its window and the screen, clear of Start, also for a window at the screen's edge.
+TEST_F(TimerViewTest, TheWeekdayPopupOpensUnderTheLabelOnScreenAndClearOfStart)
+{
+    const Window daily = open(TimerMode::Daily);
+    QWidget* window = daily.controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect screen = window->screen()->availableGeometry();
+    const auto global
+        = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+
+    const struct
+    {
+        const char* where;
+        QPoint at;
+    } cases[] = {
+        { "mid screen", screen.center() - QPoint(window->width() / 2, window->height() / 2) },
+        { "at the right edge", QPoint(screen.right() + 1 - window->width(), screen.center().y()) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        window->move(c.at);
+        QCoreApplication::processEvents();
+        click(daily.view->modeLabel());
+        DailySelectorViewController* popup = daily.view->dailySelector();
+        ASSERT_NE(popup, nullptr);
+        const QRect placed(popup->pos(), popup->size());
+        const QRect frame = window->geometry();
+        // The offscreen platform puts a window a frame's width from where it was moved to.
+        const int slack = 4;
+        EXPECT_TRUE(screen.adjusted(0, 0, slack, slack).contains(placed));
+        EXPECT_FALSE(placed.intersects(global(daily.view->startButton())));
+        EXPECT_NEAR(placed.top(), global(daily.view->modeLabel()).bottom() + 1, slack);
+        if (placed.width() <= frame.width()) {
+            EXPECT_GE(placed.left(), frame.left());
+            EXPECT_LE(placed.right(), frame.right() + slack);
+        }
+        popup->close();
+    }
 }
 
 // The kinds without a segment of their own come first in the last segment's menu, those the computer

@@ -165,3 +165,22 @@ TEST_F(TimerWindowControllerTest, QuitAsksTheHandlerWhenOneIsSet)
 }
 
 } // namespace
+
+// A click on the warning's body (its default action) moved the run ten minutes; it shows the timer's
+// window instead, also for a timer started without one. Only the button postpones.
+TEST_F(TimerWindowControllerTest, TheWarningsBodyShowsTheTimersWindowAndOnlyItsButtonPostpones)
+{
+    const auto timer = startTimer(registry, countdownSpec(TimerMode::Relative, 60));
+    const QDateTime executeAt = *timer->executeAt();
+    ASSERT_EQ(windowOf(timer), nullptr);
+    platform.advance(30);
+    ASSERT_EQ(platform.notifications->shown.size(), 1u);
+    const auto id = platform.notifications->shown.begin()->first;
+
+    platform.notifications->activate(id, NotificationActivation::ContentClicked);
+    EXPECT_EQ(timer->executeAt(), executeAt);
+    EXPECT_TRUE(windowShown(timer));
+
+    platform.notifications->activate(id, NotificationActivation::ActionButtonClicked);
+    EXPECT_EQ(timer->executeAt(), executeAt.addSecs(600));
+}
