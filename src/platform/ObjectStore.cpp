@@ -464,6 +464,12 @@ Expected<void, StoreError> ObjectStore::prepareSchema(bool& discard)
     statements << QStringLiteral("INSERT INTO %1 VALUES ('schema', '%2')")
                       .arg(quoted(QLatin1String(metaTable)), fingerprint)
                << QStringLiteral("COMMIT");
+    return executeAll(statements);
+}
+
+// Runs a transaction's statements; the first that fails rolls the whole back.
+Expected<void, StoreError> ObjectStore::executeAll(const QStringList& statements)
+{
     for (const QString& sql : std::as_const(statements)) {
         if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             const QString reason = lastReason();
@@ -517,13 +523,8 @@ Expected<bool, StoreError> ObjectStore::addLaterFields(const QString& stored)
     statements << QStringLiteral("UPDATE %1 SET value = '%2' WHERE key = 'schema'")
                       .arg(quoted(QLatin1String(metaTable)), schemaFingerprint())
                << QStringLiteral("COMMIT");
-    for (const QString& sql : std::as_const(statements)) {
-        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const QString reason = lastReason();
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return unexpected(openError(m_configuration.path, reason));
-        }
-    }
+    if (auto done = executeAll(statements); !done)
+        return unexpected(done.error());
     Log::system(QStringLiteral("The store %1 gained the fields of this version; its records are kept.")
                     .arg(m_configuration.path));
     return true;

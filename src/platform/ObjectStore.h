@@ -136,6 +136,7 @@ private:
     // Adds the fields that a store of an older schema lacks; false when the store is of another schema.
     Expected<bool, StoreError> addLaterFields(const QString& storedFingerprint);
     QStringList columnsOf(const QString& table) const;
+    Expected<void, StoreError> executeAll(const QStringList& statements);
     void closeDatabase();
     QString lastError() const;
     // The last error in words for people: a full disk is said so.

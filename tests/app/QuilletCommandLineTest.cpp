@@ -66,6 +66,15 @@ protected:
         return pid.value();
     }
 
+    // A script in the scripts folder, as the user would have saved it.
+    bool writeScript(const QString& name, const QByteArray& text)
+    {
+        const QString scripts = home.filePath(QStringLiteral("XDG_DATA_HOME/Quillet/Scripts"));
+        QDir().mkpath(scripts);
+        QFile script(scripts + QLatin1Char('/') + name);
+        return script.open(QIODevice::WriteOnly) && script.write(text) == text.size();
+    }
+
     bool startQuillet()
     {
         quillet.setProcessEnvironment(environment);
@@ -222,12 +231,7 @@ TEST_F(QuilletCommandLine, AChangeThatCannotBeSavedIsToldWithStatus1)
 TEST_F(QuilletCommandLine, RunsAShellScriptAndListsItByItsName)
 {
     ASSERT_TRUE(bus.ready());
-    const QString scripts = home.filePath(QStringLiteral("XDG_DATA_HOME/Quillet/Scripts"));
-    QDir().mkpath(scripts);
-    QFile script(scripts + QStringLiteral("/Tidy.sh"));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("true\n");
-    script.close();
+    ASSERT_TRUE(writeScript(QStringLiteral("Tidy.sh"), "true\n"));
     ASSERT_TRUE(startQuillet()) << quillet.readAll().constData();
 
     const Result started = run(
@@ -248,12 +252,8 @@ TEST_F(QuilletCommandLine, RunsAShellScriptAndListsItByItsName)
 TEST_F(QuilletCommandLine, AScriptTimersNotificationReachesTheDesktop)
 {
     ASSERT_TRUE(bus.ready());
-    const QString scripts = home.filePath(QStringLiteral("XDG_DATA_HOME/Quillet/Scripts"));
-    QDir().mkpath(scripts);
-    QFile script(scripts + QStringLiteral("/Stretch.scpt"));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("display notification \"Stand up.\" with title \"Stretch\" subtitle \"Break\"\n");
-    script.close();
+    ASSERT_TRUE(writeScript(QStringLiteral("Stretch.scpt"),
+        "display notification \"Stand up.\" with title \"Stretch\" subtitle \"Break\"\n"));
     ASSERT_TRUE(startQuillet()) << quillet.readAll().constData();
 
     EXPECT_EQ(run({ QStringLiteral("run"), QStringLiteral("Stretch.scpt"), QStringLiteral("in"),
