@@ -20,7 +20,7 @@ class SchedulerWindowController;
 // The timer windows, by the id of their timer: a window is made the first time its timer is shown and
 // dropped when it closes; the engine keeps none. This is the one list of timer windows that a reopen
 // and the quit-when-idle rule ask. It also owns what every timer window's menu offers: the new-timer
-// commands with their one enabled state, the preferences, the script manager and Quit.
+// commands with their one enabled state, the preferences, the script manager, Quit and Help.
 class TimerWindows : public QObject, private SchedulerObserver
 {
     Q_OBJECT
@@ -28,9 +28,11 @@ class TimerWindows : public QObject, private SchedulerObserver
 public:
     struct Handlers
     {
-        std::function<void()> quit;
-        std::function<void()> preferences;
-        std::function<void()> scriptManager;
+        std::function<void()> quit = {};
+        std::function<void()> preferences = {};
+        std::function<void()> scriptManager = {};
+        std::function<void()> help = {};
+        std::function<void()> about = {};
     };
 
     explicit TimerWindows(SchedulerController& registry);
@@ -63,6 +65,8 @@ public:
     void quit();
     void showPreferences();
     void openScriptManager();
+    void openHelp();
+    void showAbout();
 
 private:
     void windowDidClose(const QString& id);
