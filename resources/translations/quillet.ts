@@ -1299,6 +1299,11 @@ Runs on Qt %1.</source>
         <comment>Main menu</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ti&amp;mers</source>
+        <comment>Main menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditor</name>

@@ -1332,6 +1332,11 @@ Läuft mit Qt %1.</translation>
         <comment>Main menu</comment>
         <translation>Über Quillet</translation>
     </message>
+    <message>
+        <source>Ti&amp;mers</source>
+        <comment>Main menu</comment>
+        <translation>Alle Ti&amp;mer</translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditor</name>

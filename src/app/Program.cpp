@@ -124,7 +124,7 @@ Program::Program(bool background)
     ScriptsUi::registerControllers(Platform::storyboard());
     m_windows.setHandlers({ [this] { m_delegate.terminate(); }, [this] { m_delegate.showPreferences(); },
         [this] { m_delegate.showScriptManager(); }, [] { GlobalActions::openGuide(); },
-        [] { GlobalActions::showAbout(); } });
+        [] { GlobalActions::showAbout(); }, [this](QMenu* menu) { m_statusBarMenu.fillTimerMenu(menu); } });
 
     // Later: the window that closed may make the next one (the introduction's Begin does).
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &m_delegate, [this] { quitWhenIdleLater(); });

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class Scheduler;
 class SchedulerWindowController;
 
@@ -33,6 +34,8 @@ public:
         std::function<void()> scriptManager = {};
         std::function<void()> help = {};
         std::function<void()> about = {};
+        // Fills a window's timer menu; without it the windows have none.
+        std::function<void(QMenu*)> timerMenu = {};
     };
 
     explicit TimerWindows(SchedulerController& registry);
@@ -67,6 +70,8 @@ public:
     void openScriptManager();
     void openHelp();
     void showAbout();
+    bool hasTimerMenu() const { return bool(m_handlers.timerMenu); }
+    void fillTimerMenu(QMenu* menu) { m_handlers.timerMenu(menu); }
 
 private:
     void windowDidClose(const QString& id);
