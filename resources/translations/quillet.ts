@@ -507,6 +507,30 @@ error.
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No program could open %1</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillet found no program on this desktop to show it. You can open it yourself: %1</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillet %1</source>
+        <comment>About box - name and version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timers that shut down, restart, suspend, log out or run your scripts.
+
+Copyright 2026 Vendane. All rights reserved. Redistribution of this package is allowed unchanged; no other rights are granted.
+
+Runs on Qt %1.</source>
+        <comment>About box</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IntroViewController</name>
@@ -1258,6 +1282,26 @@ error.
     <message>
         <source>When a Program Ends</source>
         <comment>Mode menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Main menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillet Help</source>
+        <comment>Main menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Quillet</source>
+        <comment>Main menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ti&amp;mers</source>
+        <comment>Main menu</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -536,6 +536,34 @@ an die Standardfehlerausgabe), 2 Aufruffehler.
         <comment>Alert - Window</comment>
         <translation>Bitte legen Sie den Ordner %1 selbst an. Er liegt in einem versteckten Ordner: Lassen Sie sich im Dateimanager versteckte Dateien anzeigen, um ihn zu erreichen.</translation>
     </message>
+    <message>
+        <source>No program could open %1</source>
+        <comment>Alert - Window</comment>
+        <translation>Kein Programm konnte %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Quillet found no program on this desktop to show it. You can open it yourself: %1</source>
+        <comment>Alert - Window</comment>
+        <translation>Quillet hat auf diesem Desktop kein Programm gefunden, das es anzeigen kann. Sie können es selbst öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Quillet %1</source>
+        <comment>About box - name and version</comment>
+        <translation>Quillet %1</translation>
+    </message>
+    <message>
+        <source>Timers that shut down, restart, suspend, log out or run your scripts.
+
+Copyright 2026 Vendane. All rights reserved. Redistribution of this package is allowed unchanged; no other rights are granted.
+
+Runs on Qt %1.</source>
+        <comment>About box</comment>
+        <translation>Timer, die den Computer ausschalten, neu starten, in den Ruhezustand versetzen, abmelden oder Ihre Skripte ausführen.
+
+Copyright 2026 Vendane. Alle Rechte vorbehalten. Die unveränderte Weitergabe dieses Pakets ist erlaubt; weitere Rechte werden nicht gewährt.
+
+Läuft mit Qt %1.</translation>
+    </message>
 </context>
 <context>
     <name>IntroViewController</name>
@@ -1288,6 +1316,26 @@ an die Standardfehlerausgabe), 2 Aufruffehler.
         <source>When a Program Ends</source>
         <comment>Mode menu</comment>
         <translation>Wenn ein Programm endet</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Main menu</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Quillet Help</source>
+        <comment>Main menu</comment>
+        <translation>Quillet-Hilfe</translation>
+    </message>
+    <message>
+        <source>About Quillet</source>
+        <comment>Main menu</comment>
+        <translation>Über Quillet</translation>
+    </message>
+    <message>
+        <source>Ti&amp;mers</source>
+        <comment>Main menu</comment>
+        <translation>Alle Ti&amp;mer</translation>
     </message>
 </context>
 <context>

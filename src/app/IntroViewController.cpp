@@ -1,15 +1,14 @@
 #include "app/IntroViewController.h"
 
-#include "platform/Bundle.h"
 #include "platform/DefaultsKeys.h"
 #include "platform/Platform.h"
 #include "platform/RunLoop.h"
 #include "platform/UserDefaults.h"
+#include "scripts/GlobalActions.h"
 #include "timerui/TimerUiIcons.h"
 #include "timerui/TimerWindows.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -159,8 +158,7 @@ void IntroViewController::begin()
 
 QUrl IntroViewController::guideUrl()
 {
-    return QUrl::fromLocalFile(
-        QDir::cleanPath(Bundle::executableDirectory() + QStringLiteral("/../Resources/guide.html")));
+    return GlobalActions::guideUrl();
 }
 
 void IntroViewController::openDocumentation()

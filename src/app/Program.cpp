@@ -11,6 +11,7 @@
 #include "platform/RunLoop.h"
 #include "platform/Storyboard.h"
 #include "platform/TimerAutomationService.h"
+#include "scripts/GlobalActions.h"
 #include "scripts/ScriptsUi.h"
 
 #include <QApplication>
@@ -122,7 +123,8 @@ Program::Program(bool background)
     AppUi::registerControllers(Platform::storyboard(), m_windows);
     ScriptsUi::registerControllers(Platform::storyboard());
     m_windows.setHandlers({ [this] { m_delegate.terminate(); }, [this] { m_delegate.showPreferences(); },
-        [this] { m_delegate.showScriptManager(); } });
+        [this] { m_delegate.showScriptManager(); }, [] { GlobalActions::openGuide(); },
+        [] { GlobalActions::showAbout(); }, [this](QMenu* menu) { m_statusBarMenu.fillTimerMenu(menu); } });
 
     // Later: the window that closed may make the next one (the introduction's Begin does).
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &m_delegate, [this] { quitWhenIdleLater(); });

@@ -72,7 +72,26 @@ void StatusBarMenu::buildMenu()
 {
     QMenu* menu = m_statusMenu.get();
     menu->setTitle(tr("Quillet", "Status menu"));
+    m_timerMenu = fillTimerMenu(menu);
 
+    connect(menu->addAction(tr("Running Timers…", "Status menu")), &QAction::triggered, this,
+        &StatusBarMenu::runningTimersRequested);
+    connect(menu->addAction(tr("Script Manager…", "Status menu")), &QAction::triggered, this,
+        &StatusBarMenu::scriptManagerRequested);
+    QAction* preferences = menu->addAction(tr("Preferences…", "Status menu"));
+    connect(preferences, &QAction::triggered, this, &StatusBarMenu::preferencesRequested);
+    QAction* quit = menu->addAction(tr("Quit Quillet", "Status menu"));
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, [this] {
+        if (isSignalConnected(QMetaMethod::fromSignal(&StatusBarMenu::quitRequested)))
+            Q_EMIT quitRequested();
+        else
+            m_windows.quit();
+    });
+}
+
+TimerMenu* StatusBarMenu::fillTimerMenu(QMenu* menu)
+{
     // "New Timer" comes before the "Timers" heading: the timer items go right after the heading, and the
     // presets are looked for under the first item titled "New Timer", which a timer never started is too.
     QMenu* newTimer = menu->addMenu(TimerMenu::newTimerTitle());
@@ -93,23 +112,7 @@ void StatusBarMenu::buildMenu()
     menu->addSeparator();
     menu->addAction(TimerMenu::timersTitle())->setEnabled(false);
     menu->addSeparator();
-
-    connect(menu->addAction(tr("Running Timers…", "Status menu")), &QAction::triggered, this,
-        &StatusBarMenu::runningTimersRequested);
-    connect(menu->addAction(tr("Script Manager…", "Status menu")), &QAction::triggered, this,
-        &StatusBarMenu::scriptManagerRequested);
-    QAction* preferences = menu->addAction(tr("Preferences…", "Status menu"));
-    connect(preferences, &QAction::triggered, this, &StatusBarMenu::preferencesRequested);
-    QAction* quit = menu->addAction(tr("Quit Quillet", "Status menu"));
-    quit->setShortcut(QKeySequence::Quit);
-    connect(quit, &QAction::triggered, this, [this] {
-        if (isSignalConnected(QMetaMethod::fromSignal(&StatusBarMenu::quitRequested)))
-            Q_EMIT quitRequested();
-        else
-            m_windows.quit();
-    });
-
-    m_timerMenu = new TimerMenu(menu, m_windows);
+    return new TimerMenu(menu, m_windows);
 }
 
 void StatusBarMenu::addStatusBar()

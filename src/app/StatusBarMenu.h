@@ -37,6 +37,9 @@ public:
     QSystemTrayIcon* statusMenuItem() const { return m_statusMenuItem; }
     QMenu* statusMenu() const { return m_statusMenu.get(); }
     TimerMenu* timerMenu() const { return m_timerMenu; }
+    // The timer part of this menu in another menu (a timer window's menu bar), following the same
+    // registry and commands; the menu owns what it is given.
+    TimerMenu* fillTimerMenu(QMenu* menu);
 
     // "statusItem" light with a dark outline, so that it reads on a panel of any colour.
     static QIcon statusItemImage();

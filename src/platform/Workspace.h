@@ -13,6 +13,6 @@ public:
     virtual bool isRunning(const QString& bundleIdentifier) const = 0;
     // A named notification with a string object, to every program of the session that observes it.
     virtual void postDistributedNotification(const QString& name, const QString& object) = 0;
-    // A folder in the file manager, a page in the browser. Whether it opened is not reported.
-    virtual void openUrl(const QUrl& url) = 0;
+    // A folder in the file manager, a page in the browser. False when no program of the desktop took it.
+    virtual bool openUrl(const QUrl& url) = 0;
 };

@@ -1,19 +1,41 @@
 #include "scripts/GlobalActions.h"
 
 #include "platform/Alerts.h"
+#include "platform/Bundle.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "scripts/ScriptsFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
+
+namespace {
+
+// A desktop without a file manager or browser takes nothing; the path lets the user go there.
+void openOrSay(const QUrl& url)
+{
+    if (Platform::workspace().openUrl(url))
+        return;
+    AlertContent content;
+    content.messageText
+        = QCoreApplication::translate("GlobalActions", "No program could open %1", "Alert - Window")
+              .arg(QFileInfo(url.toLocalFile()).fileName());
+    content.informativeText = QCoreApplication::translate("GlobalActions",
+        "Quillet found no program on this desktop to show it. You can open it yourself: %1", "Alert - Window")
+                                  .arg(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString());
+    Platform::alerts().make(content)->runModal();
+}
+
+} // namespace
 
 void GlobalActions::openScriptFolder()
 {
     const auto folder = ScriptsFolder::findOrCreate();
     if (folder) {
-        Platform::workspace().openUrl(QUrl::fromLocalFile(*folder));
+        openOrSay(QUrl::fromLocalFile(*folder));
         return;
     }
     Log::system(
@@ -31,5 +53,32 @@ void GlobalActions::openScriptFolder()
 
 void GlobalActions::openExampleScripts()
 {
-    Platform::workspace().openUrl(QUrl::fromLocalFile(ScriptsFolder::examplesDirectory()));
+    openOrSay(QUrl::fromLocalFile(ScriptsFolder::examplesDirectory()));
+}
+
+QUrl GlobalActions::guideUrl()
+{
+    return QUrl::fromLocalFile(
+        QDir::cleanPath(Bundle::executableDirectory() + QStringLiteral("/../Resources/guide.html")));
+}
+
+void GlobalActions::openGuide()
+{
+    openOrSay(guideUrl());
+}
+
+void GlobalActions::showAbout()
+{
+    AlertContent content;
+    content.style = AlertContent::Style::Informational;
+    content.messageText
+        = QCoreApplication::translate("GlobalActions", "Quillet %1", "About box - name and version")
+              .arg(Bundle::version());
+    content.informativeText = QCoreApplication::translate("GlobalActions",
+        "Timers that shut down, restart, suspend, log out or run your scripts.\n\n"
+        "Copyright 2026 Vendane. All rights reserved. Redistribution of this package is allowed "
+        "unchanged; no other rights are granted.\n\nRuns on Qt %1.",
+        "About box")
+                                  .arg(QString::fromLatin1(qVersion()));
+    Platform::alerts().make(content)->runModal();
 }

@@ -161,6 +161,18 @@ void SchedulerWindowController::buildMainMenu()
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, quit, [&windows] { windows.quit(); });
+
+    // Where the desktop has no status area, the only place of the presets and of the other timers.
+    if (windows.hasTimerMenu())
+        windows.fillTimerMenu(m_window->menuBar()->addMenu(tr("Ti&mers", "Main menu")));
+
+    QMenu* help = m_window->menuBar()->addMenu(tr("&Help", "Main menu"));
+    QAction* guide = help->addAction(tr("Quillet Help", "Main menu"));
+    guide->setShortcut(QKeySequence::HelpContents);
+    connect(guide, &QAction::triggered, guide, [&windows] { windows.openHelp(); });
+    QAction* about = help->addAction(tr("About Quillet", "Main menu"));
+    about->setMenuRole(QAction::AboutRole);
+    connect(about, &QAction::triggered, about, [&windows] { windows.showAbout(); });
 }
 
 QAction* SchedulerWindowController::modeItem(TimerMode mode) const

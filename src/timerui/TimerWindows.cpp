@@ -129,3 +129,15 @@ void TimerWindows::openScriptManager()
     if (m_handlers.scriptManager)
         m_handlers.scriptManager();
 }
+
+void TimerWindows::openHelp()
+{
+    if (m_handlers.help)
+        m_handlers.help();
+}
+
+void TimerWindows::showAbout()
+{
+    if (m_handlers.about)
+        m_handlers.about();
+}

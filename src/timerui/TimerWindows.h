@@ -14,13 +14,14 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class Scheduler;
 class SchedulerWindowController;
 
 // The timer windows, by the id of their timer: a window is made the first time its timer is shown and
 // dropped when it closes; the engine keeps none. This is the one list of timer windows that a reopen
 // and the quit-when-idle rule ask. It also owns what every timer window's menu offers: the new-timer
-// commands with their one enabled state, the preferences, the script manager and Quit.
+// commands with their one enabled state, the preferences, the script manager, Quit and Help.
 class TimerWindows : public QObject, private SchedulerObserver
 {
     Q_OBJECT
@@ -28,9 +29,13 @@ class TimerWindows : public QObject, private SchedulerObserver
 public:
     struct Handlers
     {
-        std::function<void()> quit;
-        std::function<void()> preferences;
-        std::function<void()> scriptManager;
+        std::function<void()> quit = {};
+        std::function<void()> preferences = {};
+        std::function<void()> scriptManager = {};
+        std::function<void()> help = {};
+        std::function<void()> about = {};
+        // Fills a window's timer menu; without it the windows have none.
+        std::function<void(QMenu*)> timerMenu = {};
     };
 
     explicit TimerWindows(SchedulerController& registry);
@@ -63,6 +68,10 @@ public:
     void quit();
     void showPreferences();
     void openScriptManager();
+    void openHelp();
+    void showAbout();
+    bool hasTimerMenu() const { return bool(m_handlers.timerMenu); }
+    void fillTimerMenu(QMenu* menu) { m_handlers.timerMenu(menu); }
 
 private:
     void windowDidClose(const QString& id);

@@ -5,8 +5,11 @@
 #include "app/StatusBarMenu.h"
 #include "persistence/PrefabModels.h"
 #include "platform/MenuOperations.h"
+#include "timerui/SchedulerWindowController.h"
 
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -208,6 +211,44 @@ TEST_F(TimerMenuTest, APresetStartsItsTimerWithoutAWindow)
     EXPECT_EQ(timer->actionType(), ActionsList::Sleep());
     EXPECT_EQ(timer->executeAt(), platform.now().addSecs(300));
     EXPECT_EQ(windowOf(timer), nullptr); // none is made for it
+}
+
+// Without a status area, a timer window's menu bar is where the presets and the other timers are: the
+// same items as the status menu, following the same timers, in every window.
+TEST_F(TimerMenuTest, EveryTimerWindowHasTheTimerMenuOfTheStatusItem)
+{
+    windows.setHandlers({ .timerMenu = [this](QMenu* menu) { status.fillTimerMenu(menu); } });
+    auto store = PrefabModels::make();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->add(ActionsList::Sleep(), 300));
+    running(ActionsList::ShutDown(), 3722.6);
+    const Window first = TimerWindowTest::open();
+    const Window second = TimerWindowTest::open();
+
+    for (const Window* window : { &first, &second }) {
+        const QList<QAction*> menus = window->controller->window()->menuBar()->actions();
+        ASSERT_EQ(menus.size(), 3);
+        QMenu* timers = menus[1]->menu();
+        EXPECT_EQ(timers->title(), QStringLiteral("Ti&mers"));
+        timers->popup(QPoint(0, 0));
+        QStringList shown;
+        for (const QAction* item : timers->actions()) {
+            if (MenuOperations::tag(item) == MenuOperations::generatedItemTag)
+                shown << item->text();
+        }
+        // The two new timers of the windows show as New Timer, the running one counts down.
+        EXPECT_EQ(shown.count(QStringLiteral("New Timer")), 2);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Shutdown (01:02:03)"))) << shown.join(u',').toStdString();
+        QMenu* presets = timers->actions().first()->menu()->actions().last()->menu();
+        EXPECT_EQ(titlesOf(presets), QStringList { "Sleep (00:05:00)" });
+        timers->hide();
+    }
+
+    QMenu* timers = first.controller->window()->menuBar()->actions()[1]->menu();
+    timers->popup(QPoint(0, 0));
+    timers->actions().first()->menu()->actions().last()->menu()->actions().first()->trigger();
+    timers->hide();
+    EXPECT_EQ(registry.runningSchedulers().size(), 2u);
 }
 
 TEST_F(TimerMenuTest, AStoreThatCannotBeOpenedLeavesThePresetsAsTheyWere)

@@ -4,11 +4,13 @@
 #include "engine/SchedulerController.h"
 #include "scripts/Document.h"
 #include "scripts/DropFileView.h"
+#include "scripts/GlobalActions.h"
 #include "scripts/ScriptEditorViewController.h"
 #include "scripts/ScriptEditorWindowController.h"
 #include "scripts/ScriptPopover.h"
 #include "scripts/ScriptViewController.h"
 #include "scripts/ScriptWindow.h"
+#include "scripts/ScriptsFolder.h"
 #include "scripts/TimerTableCellView.h"
 #include "timerui/SchedulerViewController.h"
 #include "timerui/SchedulerWindowController.h"
@@ -287,6 +289,59 @@ TEST_F(ScriptListTest, OpenFolderShowsTheFolderInTheFileManager)
             QUrl::fromLocalFile(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Quillet/Scripts"))));
     EXPECT_TRUE(QFileInfo(folder()).isDir());
     EXPECT_THAT(platform.alerts->shown, IsEmpty());
+}
+
+// On a desktop where no program takes a folder or page, the user is told where it is, not only the log.
+TEST_F(ScriptListTest, WhatNoProgramCanOpenIsSaidInAnAlertWithItsPath)
+{
+    struct Case
+    {
+        const char* command;
+        std::function<void(ScriptViewController&)> choose;
+        QString path;
+    };
+    const std::vector<Case> cases {
+        { "Open Scripts Folder",
+            [](ScriptViewController& manager) {
+                QTest::mouseClick(manager.openScriptFolderButton(), Qt::LeftButton);
+            },
+            folder() },
+        { "Example Scripts",
+            [](ScriptViewController& manager) { Q_EMIT manager.tableView()->cellClicked(0, 0); },
+            ScriptsFolder::examplesDirectory() },
+        { "Quillet Help", [](ScriptViewController&) { GlobalActions::openGuide(); },
+            GlobalActions::guideUrl().toLocalFile() },
+    };
+    platform.workspace->opens = false;
+    ScriptViewController manager(ScriptViewController::Setting::Window);
+    ASSERT_THAT(shownNames(manager), ElementsAre("[Example Scripts]"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        platform.alerts->shown.clear();
+        platform.workspace->opened.clear();
+        c.choose(manager);
+        EXPECT_THAT(platform.workspace->opened, ElementsAre(QUrl::fromLocalFile(c.path)));
+        ASSERT_EQ(platform.alerts->shown.size(), 1u);
+        EXPECT_TRUE(
+            platform.alerts->shown[0].messageText.startsWith(QStringLiteral("No program could open")));
+        EXPECT_TRUE(platform.alerts->shown[0].informativeText.contains(c.path));
+    }
+    EXPECT_TRUE(GlobalActions::guideUrl().toLocalFile().endsWith(QStringLiteral("/Resources/guide.html")));
+
+    platform.alerts->shown.clear();
+    platform.workspace->opens = true;
+    GlobalActions::openGuide();
+    EXPECT_THAT(platform.alerts->shown, IsEmpty());
+}
+
+TEST_F(ScriptListTest, AboutNamesTheVersionTheLicenceAndQt)
+{
+    GlobalActions::showAbout();
+    ASSERT_EQ(platform.alerts->shown.size(), 1u);
+    const AlertContent& about = platform.alerts->shown[0];
+    EXPECT_EQ(about.messageText, QStringLiteral("Quillet ") + Bundle::version());
+    EXPECT_TRUE(about.informativeText.contains(QStringLiteral("no other rights are granted")));
+    EXPECT_TRUE(about.informativeText.contains(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
 }
 
 TEST_F(ScriptListTest, AFolderThatCannotBeMadeIsSaidInAnAlertThatNamesIt)

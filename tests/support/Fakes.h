@@ -197,9 +197,14 @@ public:
     {
         posted.emplace_back(name, object);
     }
-    void openUrl(const QUrl& url) override { opened << url; }
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return opens;
+    }
 
     QStringList running;
+    bool opens = true; // false: no program of the desktop takes a URL
     std::vector<std::pair<QString, QString>> posted;
     QList<QUrl> opened;
 };

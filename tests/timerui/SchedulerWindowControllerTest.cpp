@@ -155,13 +155,31 @@ TEST_F(TimerWindowControllerTest, NewTimerCommandsFollowTheSwitchInEveryWindow)
 TEST_F(TimerWindowControllerTest, QuitAsksTheHandlerWhenOneIsSet)
 {
     int asked = 0;
-    windows.setHandlers({ [&asked] { ++asked; }, {}, {} });
+    windows.setHandlers({ .quit = [&asked] { ++asked; } });
     const Window window = open();
     QMenu* timers = window.controller->window()->menuBar()->actions().first()->menu();
     QAction* quit = timers->actions().last();
     EXPECT_EQ(quit->shortcut(), QKeySequence(QKeySequence::Quit));
     quit->trigger();
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(TimerWindowControllerTest, TheHelpMenuOpensTheGuideAndTheAboutBox)
+{
+    QStringList asked;
+    windows.setHandlers({ .help = [&asked] { asked << QStringLiteral("help"); },
+        .about = [&asked] { asked << QStringLiteral("about"); } });
+    const Window window = open();
+    const QList<QAction*> menus = window.controller->window()->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus.last()->text(), QStringLiteral("&Help"));
+    const QList<QAction*> items = menus.last()->menu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("Quillet Help"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("About Quillet"));
+    items[0]->trigger();
+    items[1]->trigger();
+    EXPECT_EQ(asked, QStringList({ QStringLiteral("help"), QStringLiteral("about") }));
 }
 
 } // namespace

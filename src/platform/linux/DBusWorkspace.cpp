@@ -28,8 +28,10 @@ void DBusWorkspace::postDistributedNotification(const QString& name, const QStri
                      .arg(name, m_bus.lastError().message()));
 }
 
-void DBusWorkspace::openUrl(const QUrl& url)
+bool DBusWorkspace::openUrl(const QUrl& url)
 {
-    if (!QDesktopServices::openUrl(url))
-        Log::out(QStringLiteral("Could not open %1").arg(url.toDisplayString()));
+    if (QDesktopServices::openUrl(url))
+        return true;
+    Log::out(QStringLiteral("Could not open %1").arg(url.toDisplayString()));
+    return false;
 }

@@ -18,7 +18,7 @@ public:
 
     bool isRunning(const QString& bundleIdentifier) const override;
     void postDistributedNotification(const QString& name, const QString& object) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
 
 private:
     QDBusConnection m_bus;
