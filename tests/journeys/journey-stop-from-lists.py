@@ -33,8 +33,12 @@ def journey():
         menu.click(menu.find("Running Timers…"))
         window = s.window(containing=("push button", "Stop Selected"))
         stop = s.find("push button", "Stop Selected", root=window)
-        rows = wait_for(lambda: [c for c in find_all(window, "table cell") if c.name == "Shutdown"], 5,
-                        "the Shutdown timer's row")
+        # The stopped Sleep timer may leave the list after the window shows; a row is clicked once the
+        # list has settled, or the click could land on the row that took its place.
+        listed = ["New Timer", "Restart", "Shutdown"]
+        wait_for(lambda: sorted(c.name for c in find_all(window, "table cell")) == listed, 5,
+                 "the window to list the Shutdown, Restart and empty timers")
+        rows = [c for c in find_all(window, "table cell") if c.name == "Shutdown"]
         s.click(rows[0])
         wait_for(lambda: is_enabled(stop), 5,
                  "Stop Selected to be enabled by the chosen row")
