@@ -1137,12 +1137,12 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit all unnecesary applications, and save all documents to prevent interruption of %1.</source>
+        <source>Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Action %1 did not executed, sorry</source>
+        <source>Action %1 was not executed, sorry</source>
         <comment>Notifiation</comment>
         <translation type="unfinished"></translation>
     </message>

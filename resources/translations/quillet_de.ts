@@ -1170,12 +1170,12 @@ Läuft mit Qt %1.</translation>
         <translation>Alle Anwendungen beenden</translation>
     </message>
     <message>
-        <source>Quit all unnecesary applications, and save all documents to prevent interruption of %1.</source>
+        <source>Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.</source>
         <comment>Alert - Window</comment>
         <translation>Beenden Sie alle nicht benötigten Anwendungen und speichern Sie alle Dokumente, damit %1 nicht unterbrochen wird.</translation>
     </message>
     <message>
-        <source>Action %1 did not executed, sorry</source>
+        <source>Action %1 was not executed, sorry</source>
         <comment>Notifiation</comment>
         <translation>Die Aktion %1 wurde leider nicht ausgeführt</translation>
     </message>

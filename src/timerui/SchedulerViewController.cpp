@@ -417,7 +417,7 @@ void SchedulerViewController::startButtonClicked()
         content.messageText = QCoreApplication::translate(
             "SchedulerViewController", "Quit all applications", "Alert - Window");
         content.informativeText = QCoreApplication::translate("SchedulerViewController",
-            "Quit all unnecesary applications, and save all documents to prevent interruption of %1.",
+            "Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.",
             "Alert - Window")
                                       .arg(action->caseName());
         content.showsSuppressionButton = true;
@@ -443,7 +443,7 @@ void SchedulerViewController::failsafeTick()
     const QString name = m_scheduler->action()->action.displayName();
     m_failsafeNotification = UserNotification::make(QStringLiteral("Quillet"),
         QCoreApplication::translate(
-            "SchedulerViewController", "Action %1 did not executed, sorry", "Notifiation")
+            "SchedulerViewController", "Action %1 was not executed, sorry", "Notifiation")
             .arg(name));
     m_failsafeNotification->scheduleInternallyAt(Platform::now());
     m_scheduler->finishRun(false);

@@ -212,7 +212,7 @@ TEST_F(TimerViewTest, AReopenedWindowOfARunningTimerHasItsFailsafe)
     platform.advance(55);
     ASSERT_EQ(platform.notifications->delivered.size(), 2u); // its warning, then the failsafe's
     EXPECT_EQ(platform.notifications->delivered[1].second.informativeText,
-        QStringLiteral("Action Script did not executed, sorry"));
+        QStringLiteral("Action Script was not executed, sorry"));
     EXPECT_FALSE(window.timer->isRunning());
 }
 
@@ -272,7 +272,7 @@ TEST_P(InterruptionWarning, ShownForShutdownAndRestartUntilSuppressed)
     EXPECT_EQ(alert.messageText, QStringLiteral("Quit all applications"));
     EXPECT_EQ(alert.informativeText,
         QStringLiteral(
-            "Quit all unnecesary applications, and save all documents to prevent interruption of %1.")
+            "Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.")
             .arg(window.timer->actionType()->caseName()));
     EXPECT_EQ(alert.style, AlertContent::Style::Informational);
     EXPECT_TRUE(alert.showsSuppressionButton);
@@ -324,7 +324,7 @@ TEST_F(TimerViewTest, FailsafeReportsAMissedRunAndStopsTheTimer)
     platform.advance(1);
     ASSERT_EQ(platform.notifications->delivered.size(), 1u);
     EXPECT_EQ(platform.notifications->delivered[0].second.informativeText,
-        QStringLiteral("Action Script did not executed, sorry"));
+        QStringLiteral("Action Script was not executed, sorry"));
     EXPECT_EQ(platform.notifications->delivered[0].second.actionButtonTitle, QString());
     EXPECT_TRUE(window.timer->isRunning());
     EXPECT_EQ(window.timer->id(), firstId);
