@@ -17,9 +17,9 @@ namespace {
 
 TimerSpec countdown(double length)
 {
-    TimerSpec spec;
-    spec.length = length;
-    return spec;
+    TimerSpec timerSpec;
+    timerSpec.length = length;
+    return timerSpec;
 }
 
 // The once-a-second check with 10,000 running timers of which none is due: the cost that every second

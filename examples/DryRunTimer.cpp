@@ -58,9 +58,9 @@ int main(int argc, char* argv[])
 
     SchedulerController registry;
     auto timer = registry.createScheduler(TimerMode::Relative, ActionsList::Sleep());
-    TimerSpec spec;
-    spec.length = seconds;
-    if (auto started = timer->start(spec); !started) {
+    TimerSpec timerSpec;
+    timerSpec.length = seconds;
+    if (auto started = timer->start(timerSpec); !started) {
         Log::out(started.error().localizedDescription());
         return 1;
     }

@@ -118,44 +118,44 @@ void reportMissedProgramEnd(const SchedulerCache& record, const ActionsList& act
 
 } // namespace
 
-TimerSpec RestoreOffer::specOf(const SchedulerCache& record)
+TimerSpec RestoreOffer::timerSpecOf(const SchedulerCache& record)
 {
-    TimerSpec spec;
-    spec.mode = timerModeFromRawValue(record.mode).value_or(TimerMode::Relative);
-    if (spec.mode == TimerMode::ProgramEnd) {
-        spec.program = WatchedProgram::fromRecordText(record.days);
-        return spec;
+    TimerSpec timerSpec;
+    timerSpec.mode = timerModeFromRawValue(record.mode).value_or(TimerMode::Relative);
+    if (timerSpec.mode == TimerMode::ProgramEnd) {
+        timerSpec.program = WatchedProgram::fromRecordText(record.days);
+        return timerSpec;
     }
-    spec.length = record.length;
+    timerSpec.length = record.length;
     // The time the user set; a postponed run's executeAt is not it. Records written before the clock
     // time was kept have only executeAt.
     const QTime set = QTime::fromString(record.clockTime, Qt::ISODateWithMs);
-    spec.clockTime = set.isValid() ? set : record.executeAt.time();
-    spec.days = storedDays(record);
-    return spec;
+    timerSpec.clockTime = set.isValid() ? set : record.executeAt.time();
+    timerSpec.days = storedDays(record);
+    return timerSpec;
 }
 
 std::optional<QDateTime> RestoreOffer::restoredExecuteAt(const SchedulerCache& record, const QDateTime& now)
 {
-    const TimerSpec spec = specOf(record);
+    const TimerSpec timerSpec = timerSpecOf(record);
     // A Daily timer runs on its next selected day at its clock time.
-    if (spec.mode == TimerMode::Daily)
-        return ExecutionDate::next(spec, now);
+    if (timerSpec.mode == TimerMode::Daily)
+        return ExecutionDate::next(timerSpec, now);
     // A program's end has no next run: only one that ended before the quit still has its run ahead.
-    if (spec.mode == TimerMode::ProgramEnd)
+    if (timerSpec.mode == TimerMode::ProgramEnd)
         return record.executeAt > now ? std::optional(record.executeAt) : std::nullopt;
     if (record.executeAt > now)
         return record.executeAt;
     // The run it waited for has passed: the one after it, if the mode has one.
-    return ExecutionDate::next(spec, now, record.executeAt);
+    return ExecutionDate::next(timerSpec, now, record.executeAt);
 }
 
 QString RestoreOffer::describe(const SchedulerCache& record, const QDateTime& now)
 {
-    const TimerSpec spec = specOf(record);
+    const TimerSpec timerSpec = timerSpecOf(record);
     const QString action = actionName(record);
     const std::optional<QDateTime> at = restoredExecuteAt(record, now);
-    switch (spec.mode) {
+    switch (timerSpec.mode) {
     case TimerMode::Relative:
         return QCoreApplication::translate("RestoreOffer", "%1 in %2", "Alert - Window")
             .arg(action, DateComponentsFormatter::durationText(at ? now.secsTo(*at) : 0));
@@ -164,22 +164,22 @@ QString RestoreOffer::describe(const SchedulerCache& record, const QDateTime& no
             .arg(action, DateComponentsFormatter::durationText(record.length));
     case TimerMode::Absolute:
         return QCoreApplication::translate("RestoreOffer", "%1 at %2", "Alert - Window")
-            .arg(action, clockText(spec.clockTime.value_or(QTime())));
+            .arg(action, clockText(timerSpec.clockTime.value_or(QTime())));
     case TimerMode::Daily:
         return QCoreApplication::translate("RestoreOffer", "%1 daily at %2", "Alert - Window")
-            .arg(action, clockText(spec.clockTime.value_or(QTime())));
+            .arg(action, clockText(timerSpec.clockTime.value_or(QTime())));
     case TimerMode::ProgramEnd:
         return QCoreApplication::translate("RestoreOffer", "%1 when %2 ends", "Alert - Window")
-            .arg(action, spec.program ? spec.program->name : QString());
+            .arg(action, timerSpec.program ? timerSpec.program->name : QString());
     }
     return action;
 }
 
 QString RestoreOffer::describeMissed(const SchedulerCache& record)
 {
-    if (const TimerSpec spec = specOf(record); spec.mode == TimerMode::ProgramEnd)
+    if (const TimerSpec timerSpec = timerSpecOf(record); timerSpec.mode == TimerMode::ProgramEnd)
         return QCoreApplication::translate("RestoreOffer", "%1 when %2 ended", "Alert - Window")
-            .arg(actionName(record), spec.program ? spec.program->name : QString());
+            .arg(actionName(record), timerSpec.program ? timerSpec.program->name : QString());
     return QCoreApplication::translate("RestoreOffer", "%1 at %2", "Alert - Window")
         .arg(actionName(record), QLocale().toString(record.executeAt, QLocale::ShortFormat));
 }
@@ -189,8 +189,9 @@ RestoreOffer::Partition RestoreOffer::partition(const QList<SchedulerCache>& rec
     Partition parts;
     for (const SchedulerCache& record : records) {
         // A timer whose program still runs waits for its end again.
-        const TimerSpec spec = specOf(record);
-        const bool waits = spec.program && Platform::processWatcher().isRunning(spec.program->identity);
+        const TimerSpec timerSpec = timerSpecOf(record);
+        const bool waits
+            = timerSpec.program && Platform::processWatcher().isRunning(timerSpec.program->identity);
         (waits || restoredExecuteAt(record, now) ? parts.offered : parts.missed) << record;
     }
     return parts;
@@ -273,17 +274,19 @@ void RestoreOffer::restore(
         // A second record of a timer restored already: the restored run's record replaced both.
         if (registry.scheduler(record.id))
             continue;
-        const TimerSpec spec = specOf(record);
+        const TimerSpec timerSpec = timerSpecOf(record);
         // Its program still runs (the very process, not another one with its PID): it waits again.
-        const bool waits = spec.program && Platform::processWatcher().isRunning(spec.program->identity);
+        const bool waits
+            = timerSpec.program && Platform::processWatcher().isRunning(timerSpec.program->identity);
         const std::optional<QDateTime> executeAt
             = waits ? std::nullopt : restoredExecuteAt(record, Platform::now());
         const std::optional<ActionsList> action = restoredAction(record);
-        if (spec.mode == TimerMode::ProgramEnd && !waits && !executeAt && action)
+        if (timerSpec.mode == TimerMode::ProgramEnd && !waits && !executeAt && action)
             reportMissedProgramEnd(record, *action);
         if ((executeAt || waits) && action) {
-            const std::shared_ptr<Scheduler> timer = registry.createScheduler(spec.mode, action, record.id);
-            if (auto started = timer->start(spec, executeAt)) {
+            const std::shared_ptr<Scheduler> timer
+                = registry.createScheduler(timerSpec.mode, action, record.id);
+            if (auto started = timer->start(timerSpec, executeAt)) {
                 windows.show(timer);
                 continue;
             } else {

@@ -41,7 +41,7 @@ QString describeMissed(const SchedulerCache& record);
 void restore(const QList<SchedulerCache>& records, SchedulerController& registry, TimerWindows& windows);
 
 // What a record's timer followed.
-TimerSpec specOf(const SchedulerCache& record);
+TimerSpec timerSpecOf(const SchedulerCache& record);
 
 // When a record's timer runs next, or nothing when it cannot run again: a Relative or Absolute time
 // that has passed, a Repeat of no length, a Daily with no selected day, a ProgramEnd whose program

@@ -214,9 +214,9 @@ Expected<std::vector<AutomationTimer>, AutomationError> TimerAutomationHandler::
             }
         }
         // A ProgramEnd timer has no days: they name the program it waits for, and its PID.
-        if (scheduler->mode() == TimerMode::ProgramEnd && scheduler->spec().program)
-            timer.days = QStringList { scheduler->spec().program->name,
-                QString::number(scheduler->spec().program->identity.pid) };
+        if (scheduler->mode() == TimerMode::ProgramEnd && scheduler->timerSpec().program)
+            timer.days = QStringList { scheduler->timerSpec().program->name,
+                QString::number(scheduler->timerSpec().program->identity.pid) };
         timers.push_back(timer);
     }
     return timers;
@@ -245,31 +245,31 @@ Expected<QString, AutomationError> TimerAutomationHandler::start(
             days.merge(*parsed);
         }
     }
-    TimerSpec spec;
-    spec.mode = *mode;
-    spec.days = days;
+    TimerSpec timerSpec;
+    timerSpec.mode = *mode;
+    timerSpec.days = days;
     if (*mode == TimerMode::ProgramEnd) {
         auto program = programWithPid(when);
         if (!program)
             return unexpected(program.error());
-        spec.program = *program;
+        timerSpec.program = *program;
     } else if (isCountdownMode(*mode)) {
         auto parsed = TimerArguments::length(when);
         if (!parsed)
             return unexpected(error(Kind::InvalidArgument, parsed.error()));
-        spec.length = *parsed;
+        timerSpec.length = *parsed;
     } else {
         auto parsed = TimerArguments::clockTime(when);
         if (!parsed)
             return unexpected(error(Kind::InvalidArgument, parsed.error()));
-        spec.clockTime = *parsed;
+        timerSpec.clockTime = *parsed;
     }
     auto action = actionNamed(actionName);
     if (!action)
         return unexpected(action.error());
 
     const std::shared_ptr<Scheduler> timer = m_registry.createScheduler(*mode, *action);
-    if (auto started = timer->start(spec); !started) {
+    if (auto started = timer->start(timerSpec); !started) {
         discard(timer);
         return unexpected(scheduleError(started.error()));
     }

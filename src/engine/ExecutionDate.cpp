@@ -90,29 +90,29 @@ std::optional<QDateTime> ExecutionDate::daily(
 }
 
 std::optional<QDateTime> ExecutionDate::next(
-    const TimerSpec& spec, const QDateTime& now, const std::optional<QDateTime>& after)
+    const TimerSpec& timerSpec, const QDateTime& now, const std::optional<QDateTime>& after)
 {
-    switch (spec.mode) {
+    switch (timerSpec.mode) {
     case TimerMode::Relative:
-        if (after || !spec.length)
+        if (after || !timerSpec.length)
             return std::nullopt;
-        return countdown(*spec.length, now);
+        return countdown(*timerSpec.length, now);
     case TimerMode::Repeat:
-        if (!spec.length)
+        if (!timerSpec.length)
             return std::nullopt;
         if (after)
-            return repeatAfter(*after, *spec.length, now);
-        return countdown(*spec.length, now);
+            return repeatAfter(*after, *timerSpec.length, now);
+        return countdown(*timerSpec.length, now);
     case TimerMode::Absolute:
-        if (after || !spec.clockTime)
+        if (after || !timerSpec.clockTime)
             return std::nullopt;
-        return absolute(QDateTime(now.date(), *spec.clockTime), now);
+        return absolute(QDateTime(now.date(), *timerSpec.clockTime), now);
     case TimerMode::Daily:
-        if (!spec.clockTime)
+        if (!timerSpec.clockTime)
             return std::nullopt;
         if (after)
-            return dailyAfter(spec.days, *spec.clockTime, std::max(*after, now));
-        return daily(spec.days, *spec.clockTime, now);
+            return dailyAfter(timerSpec.days, *timerSpec.clockTime, std::max(*after, now));
+        return daily(timerSpec.days, *timerSpec.clockTime, now);
     case TimerMode::ProgramEnd:
         // Its run comes when its program ends, not at a date.
         return std::nullopt;

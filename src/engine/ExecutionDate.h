@@ -15,9 +15,9 @@ namespace ExecutionDate {
 // The one rule every caller goes through. Without `after`: the first run of a timer started at `now`.
 // After a run due at `after`: the run that follows it, later than both `after` and `now` (a Repeat on
 // its cadence, a Daily on its next selected day at its clock time; Relative and Absolute run once).
-// Nothing when the spec gives no date: no length, no clock time, no selected day.
+// Nothing when the `TimerSpec` gives no date: no length, no clock time, no selected day.
 std::optional<QDateTime> next(
-    const TimerSpec& spec, const QDateTime& now, const std::optional<QDateTime>& after = std::nullopt);
+    const TimerSpec& timerSpec, const QDateTime& now, const std::optional<QDateTime>& after = std::nullopt);
 
 // The picked time of day read as a duration: hours × 3600 + minutes × 60 + seconds.
 double lengthOfPickedTime(const QTime& picked);

@@ -8,32 +8,32 @@
 
 #include <QCoreApplication>
 
-ProgramEndTrigger::ProgramEndTrigger(TimerSpec spec)
-    : m_spec(std::move(spec))
+ProgramEndTrigger::ProgramEndTrigger(TimerSpec timerSpec)
+    : m_timerSpec(std::move(timerSpec))
 { }
 
 ProgramEndTrigger::~ProgramEndTrigger() = default;
 
 std::optional<TimerError> ProgramEndTrigger::refusal() const
 {
-    if (!m_spec.program)
+    if (!m_timerSpec.program)
         return TimerError::ProgramEnded({});
     // A PID whose process is another one now is no process of the user's choosing.
-    if (!Platform::processWatcher().isRunning(m_spec.program->identity))
-        return TimerError::ProgramEnded(programText(*m_spec.program));
+    if (!Platform::processWatcher().isRunning(m_timerSpec.program->identity))
+        return TimerError::ProgramEnded(programText(*m_timerSpec.program));
     return std::nullopt;
 }
 
 void ProgramEndTrigger::startWaiting()
 {
-    if (!m_spec.program || m_watch)
+    if (!m_timerSpec.program || m_watch)
         return;
-    m_watch = Platform::processWatcher().watch(m_spec.program->identity, [this] { programEnded(); });
+    m_watch = Platform::processWatcher().watch(m_timerSpec.program->identity, [this] { programEnded(); });
 }
 
 void ProgramEndTrigger::programEnded()
 {
-    Log::system(QStringLiteral("%1 ended").arg(programText(*m_spec.program)));
+    Log::system(QStringLiteral("%1 ended").arg(programText(*m_timerSpec.program)));
     momentArrived(Platform::now().addSecs(leadSeconds()));
 }
 
@@ -44,10 +44,10 @@ int ProgramEndTrigger::leadSeconds()
 
 QString ProgramEndTrigger::description(const std::optional<QDateTime>& moment, const QDateTime& now) const
 {
-    if (moment || !m_spec.program)
+    if (moment || !m_timerSpec.program)
         return Trigger::description(moment, now);
     return QCoreApplication::translate("ProgramEndTrigger", "when %1 ends", "Timer menu")
-        .arg(m_spec.program->name);
+        .arg(m_timerSpec.program->name);
 }
 
 QString ProgramEndTrigger::programText(const WatchedProgram& program)

@@ -12,7 +12,7 @@ class ProgramEndTrigger final : public Trigger
 public:
     static constexpr int shortestLead = 10;
 
-    explicit ProgramEndTrigger(TimerSpec spec);
+    explicit ProgramEndTrigger(TimerSpec timerSpec);
     ~ProgramEndTrigger() override;
 
     std::optional<QDateTime> firstMoment(const QDateTime&) const override { return std::nullopt; }
@@ -36,6 +36,6 @@ public:
 private:
     void programEnded();
 
-    TimerSpec m_spec;
+    TimerSpec m_timerSpec;
     std::unique_ptr<ProcessWatch> m_watch;
 };

@@ -93,16 +93,16 @@ void Scheduler::tellChanged()
 void Scheduler::setMode(TimerMode mode)
 {
     Change change(*this);
-    m_spec.mode = mode;
+    m_timerSpec.mode = mode;
 }
 
 void Scheduler::setDays(const TimerDays& days)
 {
     Change change(*this);
-    m_spec.days = days;
-    if (!m_isRunning || m_spec.mode != TimerMode::Daily)
+    m_timerSpec.days = days;
+    if (!m_isRunning || m_timerSpec.mode != TimerMode::Daily)
         return;
-    useTrigger(Trigger::forSpec(m_spec));
+    useTrigger(Trigger::forSpec(m_timerSpec));
     if (const std::optional<QDateTime> next = m_trigger->firstMoment(Platform::now()))
         rearm(*next, false);
     else
@@ -126,17 +126,17 @@ void Scheduler::setActionType(const std::optional<ActionsList>& actionType)
     rearm(m_executeAt.value_or(QDateTime()), false);
 }
 
-Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::optional<QDateTime>& at)
+Expected<void, TimerError> Scheduler::start(const TimerSpec& timerSpec, const std::optional<QDateTime>& at)
 {
     Change change(*this);
     if (m_isRunning)
         end(false);
-    m_spec = spec;
+    m_timerSpec = timerSpec;
     // Every run starts when it is armed: the warning before it depends on that, not on how long the
     // window was open.
     const QDateTime now = Platform::now();
     m_startedAt = now;
-    std::unique_ptr<Trigger> trigger = Trigger::forSpec(m_spec);
+    std::unique_ptr<Trigger> trigger = Trigger::forSpec(m_timerSpec);
     // A run brought back at its date needs nothing more of its trigger.
     if (!at) {
         if (std::optional<TimerError> refused = trigger->refusal())
@@ -154,10 +154,10 @@ Expected<void, TimerError> Scheduler::start(const TimerSpec& spec, const std::op
 
     if (first) {
         // Kept apart from the date: a postponed run must not move the next day's.
-        if (m_spec.mode == TimerMode::Daily && !m_spec.clockTime)
-            m_spec.clockTime = first->time();
-        if (!m_spec.length)
-            m_spec.length = now.msecsTo(*first) / 1000.0;
+        if (m_timerSpec.mode == TimerMode::Daily && !m_timerSpec.clockTime)
+            m_timerSpec.clockTime = first->time();
+        if (!m_timerSpec.length)
+            m_timerSpec.length = now.msecsTo(*first) / 1000.0;
     }
     useTrigger(std::move(trigger));
     m_isRunning = true;
@@ -245,17 +245,18 @@ void Scheduler::writeCacheRecord()
     // A run that waits for its moment keeps the record's creation date until it knows it.
     if (m_executeAt)
         cache.executeAt = *m_executeAt;
-    cache.length = m_spec.length.value_or(0);
+    cache.length = m_timerSpec.length.value_or(0);
     cache.action = m_action->action.actionCode();
-    cache.mode = timerModeRawValue(m_spec.mode);
-    cache.days = m_spec.mode == TimerMode::ProgramEnd && m_spec.program ? m_spec.program->recordText()
-                                                                        : dayListFromDays(m_spec.days);
+    cache.mode = timerModeRawValue(m_timerSpec.mode);
+    cache.days = m_timerSpec.mode == TimerMode::ProgramEnd && m_timerSpec.program
+        ? m_timerSpec.program->recordText()
+        : dayListFromDays(m_timerSpec.days);
     cache.idScript = m_action->action.scriptId();
     // The time the user set: a postponed run moves executeAt, and a restored Daily timer must not keep
     // the postponed time for its next days.
-    if (m_spec.clockTime)
-        cache.clockTime
-            = m_spec.clockTime->toString(m_spec.clockTime->msec() ? Qt::ISODateWithMs : Qt::ISODate);
+    if (m_timerSpec.clockTime)
+        cache.clockTime = m_timerSpec.clockTime->toString(
+            m_timerSpec.clockTime->msec() ? Qt::ISODateWithMs : Qt::ISODate);
 
     auto store = RecordStore::open();
     if (!store) {
@@ -417,23 +418,23 @@ void Scheduler::finishRun(bool executed)
 
 std::optional<QTime> Scheduler::clockTime() const
 {
-    if (m_spec.clockTime)
-        return m_spec.clockTime;
+    if (m_timerSpec.clockTime)
+        return m_timerSpec.clockTime;
     if (m_executeAt)
         return m_executeAt->time();
     return std::nullopt;
 }
 
-bool Scheduler::canStart(const TimerSpec& spec) const
+bool Scheduler::canStart(const TimerSpec& timerSpec) const
 {
-    if (spec.mode == TimerMode::Absolute)
+    if (timerSpec.mode == TimerMode::Absolute)
         return true;
     if (!m_actionType)
         return false;
     // A countdown of no time would act the moment Start is pressed.
-    if (isCountdownMode(spec.mode) && spec.length.value_or(0) <= 0)
+    if (isCountdownMode(timerSpec.mode) && timerSpec.length.value_or(0) <= 0)
         return false;
-    const std::unique_ptr<Trigger> trigger = Trigger::forSpec(spec);
+    const std::unique_ptr<Trigger> trigger = Trigger::forSpec(timerSpec);
     if (trigger->refusal())
         return false;
     const QDateTime now = Platform::now();

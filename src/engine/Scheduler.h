@@ -23,7 +23,7 @@ class Trigger;
 class UserNotification;
 class UserNotificationCenterDelegate;
 
-// One timer: what the user configured (its spec and action), its run state, and what a run needs. A
+// One timer: what the user configured (its `TimerSpec` and action), its run state, and what a run needs. A
 // timer keeps its id for its whole life; its runs are numbered. It never fires itself: the registry
 // executes it when due. After each of its public operations it tells its delegate (the view) and its
 // registry once that its state changed, never in the middle of one.
@@ -37,11 +37,11 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // Starts a run of `spec`: its first date from the spec's trigger, or `at` for a run brought back
+    // Starts a run of `timerSpec`: its first date from its trigger, or `at` for a run brought back
     // from its record. Validates, arms the action, prepares the notification, writes the record,
     // registers the timer and takes the sleep assertions.
     Expected<void, TimerError> start(
-        const TimerSpec& spec, const std::optional<QDateTime>& at = std::nullopt);
+        const TimerSpec& timerSpec, const std::optional<QDateTime>& at = std::nullopt);
     // Ends the timer's run: it stops running, its record goes and it leaves the registry.
     void stopWithUser(bool user);
     // Moves the current run by `seconds`, in every mode.
@@ -63,10 +63,10 @@ public:
     // goes on with its next run, the others end.
     void finishRun(bool executed);
 
-    // Whether Start may start the timer with `spec`: always in Absolute mode (a failure is then said);
+    // Whether Start may start the timer with `timerSpec`: always in Absolute mode (a failure is then said);
     // otherwise with an action kind and a date ahead, a countdown of some time, or a program that runs
     // to wait for.
-    bool canStart(const TimerSpec& spec) const;
+    bool canStart(const TimerSpec& timerSpec) const;
     // Seconds until executeAt; negative once it has passed; nothing without a date.
     std::optional<double> remaining() const;
     // When the run comes, as the menus say it; empty while not running.
@@ -78,13 +78,13 @@ public:
     // The number of the current (or last) run, from 1; 0 before the first.
     int run() const { return m_run; }
 
-    const TimerSpec& spec() const { return m_spec; }
-    TimerMode mode() const { return m_spec.mode; }
+    const TimerSpec& timerSpec() const { return m_timerSpec; }
+    TimerMode mode() const { return m_timerSpec.mode; }
     void setMode(TimerMode mode);
-    const TimerDays& days() const { return m_spec.days; }
+    const TimerDays& days() const { return m_timerSpec.days; }
     // A running Daily timer moves its run to the next selected day.
     void setDays(const TimerDays& days);
-    const std::optional<double>& length() const { return m_spec.length; }
+    const std::optional<double>& length() const { return m_timerSpec.length; }
     // The clock time a Daily timer runs at, kept apart from the date of its run so that a postponed run
     // moves that run only. Without one, the time of the execution date.
     std::optional<QTime> clockTime() const;
@@ -139,7 +139,7 @@ private:
     SchedulerController* m_registry;
     QString m_id;
     int m_run = 0;
-    TimerSpec m_spec;
+    TimerSpec m_timerSpec;
     std::unique_ptr<Trigger> m_trigger;
     std::optional<ActionsList> m_actionType;
     std::shared_ptr<Action> m_action;

@@ -163,19 +163,19 @@ std::shared_ptr<Scheduler> SchedulerController::createScheduler(
 
 std::shared_ptr<Scheduler> SchedulerController::startPrefabTimer(const Prefabs& prefab)
 {
-    TimerSpec spec;
-    spec.mode = timerModeFromRawValue(prefab.mode).value_or(TimerMode::Relative);
+    TimerSpec timerSpec;
+    timerSpec.mode = timerModeFromRawValue(prefab.mode).value_or(TimerMode::Relative);
     // A preset is a time: no preset waits for a program, and a record that says so counts as Relative.
-    if (!isClockMode(spec.mode))
-        spec.mode = TimerMode::Relative;
+    if (!isClockMode(timerSpec.mode))
+        timerSpec.mode = TimerMode::Relative;
     // The preset pane's picker: a countdown's length, or a clock time for the clock-time modes.
-    if (isCountdownMode(spec.mode))
-        spec.length = prefab.length;
+    if (isCountdownMode(timerSpec.mode))
+        timerSpec.length = prefab.length;
     else
-        spec.clockTime = QTime(0, 0).addMSecs(int(std::llround(prefab.length * 1000.0)));
+        timerSpec.clockTime = QTime(0, 0).addMSecs(int(std::llround(prefab.length * 1000.0)));
     std::shared_ptr<Scheduler> scheduler
-        = createScheduler(spec.mode, ActionsList::fromActionCode(prefab.action, prefab.idScript));
-    if (auto started = scheduler->start(spec); !started) {
+        = createScheduler(timerSpec.mode, ActionsList::fromActionCode(prefab.action, prefab.idScript));
+    if (auto started = scheduler->start(timerSpec); !started) {
         Log::out(started.error().localizedDescription());
         removeTimerWithId(scheduler->id());
     }

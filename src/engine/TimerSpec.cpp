@@ -4,12 +4,12 @@
 
 TimerSpec TimerSpec::picked(TimerMode mode, const QTime& picked, const TimerDays& days)
 {
-    TimerSpec spec;
-    spec.mode = mode;
-    spec.days = days;
+    TimerSpec timerSpec;
+    timerSpec.mode = mode;
+    timerSpec.days = days;
     if (isCountdownMode(mode))
-        spec.length = ExecutionDate::lengthOfPickedTime(picked);
+        timerSpec.length = ExecutionDate::lengthOfPickedTime(picked);
     else
-        spec.clockTime = picked;
-    return spec;
+        timerSpec.clockTime = picked;
+    return timerSpec;
 }

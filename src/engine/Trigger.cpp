@@ -6,11 +6,11 @@
 
 Trigger::~Trigger() = default;
 
-std::unique_ptr<Trigger> Trigger::forSpec(const TimerSpec& spec)
+std::unique_ptr<Trigger> Trigger::forSpec(const TimerSpec& timerSpec)
 {
-    if (spec.mode == TimerMode::ProgramEnd)
-        return std::make_unique<ProgramEndTrigger>(spec);
-    return std::make_unique<ClockTrigger>(spec);
+    if (timerSpec.mode == TimerMode::ProgramEnd)
+        return std::make_unique<ProgramEndTrigger>(timerSpec);
+    return std::make_unique<ClockTrigger>(timerSpec);
 }
 
 bool Trigger::isDue(std::optional<qint64> moment, qint64 horizon) const
@@ -27,10 +27,10 @@ QString Trigger::description(const std::optional<QDateTime>& moment, const QDate
 
 std::optional<QDateTime> ClockTrigger::firstMoment(const QDateTime& now) const
 {
-    return ExecutionDate::next(m_spec, now);
+    return ExecutionDate::next(m_timerSpec, now);
 }
 
 std::optional<QDateTime> ClockTrigger::nextMoment(const QDateTime& previous, const QDateTime& now) const
 {
-    return ExecutionDate::next(m_spec, now, previous);
+    return ExecutionDate::next(m_timerSpec, now, previous);
 }

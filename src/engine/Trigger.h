@@ -19,8 +19,8 @@ class Trigger
 public:
     virtual ~Trigger();
 
-    // The trigger of the spec's mode.
-    static std::unique_ptr<Trigger> forSpec(const TimerSpec& spec);
+    // The trigger of the mode of `timerSpec`.
+    static std::unique_ptr<Trigger> forSpec(const TimerSpec& timerSpec);
 
     // The first run of a timer started at `now`. Nothing when there is none, or while it waits (see
     // waits()).
@@ -60,13 +60,13 @@ private:
 class ClockTrigger final : public Trigger
 {
 public:
-    explicit ClockTrigger(TimerSpec spec)
-        : m_spec(std::move(spec))
+    explicit ClockTrigger(TimerSpec timerSpec)
+        : m_timerSpec(std::move(timerSpec))
     { }
 
     std::optional<QDateTime> firstMoment(const QDateTime& now) const override;
     std::optional<QDateTime> nextMoment(const QDateTime& previous, const QDateTime& now) const override;
 
 private:
-    TimerSpec m_spec;
+    TimerSpec m_timerSpec;
 };

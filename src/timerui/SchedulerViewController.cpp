@@ -136,10 +136,10 @@ QString SchedulerViewController::label() const
 TimerSpec SchedulerViewController::pickedSpec() const
 {
     if (m_scheduler->mode() == TimerMode::ProgramEnd) {
-        TimerSpec spec;
-        spec.mode = TimerMode::ProgramEnd;
-        spec.program = m_programPicker->chosen();
-        return spec;
+        TimerSpec timerSpec;
+        timerSpec.mode = TimerMode::ProgramEnd;
+        timerSpec.program = m_programPicker->chosen();
+        return timerSpec;
     }
     return TimerSpec::picked(m_scheduler->mode(), m_timePicker->dateValue().time(), m_scheduler->days());
 }
@@ -296,7 +296,7 @@ void SchedulerViewController::renderProgramPicker(const Shown& before)
 {
     const Scheduler& timer = *m_scheduler;
     const bool programMode = timer.mode() == TimerMode::ProgramEnd;
-    m_programPicker->showWatched(timer.isRunning() ? timer.spec().program : std::nullopt);
+    m_programPicker->showWatched(timer.isRunning() ? timer.timerSpec().program : std::nullopt);
     if (before.rendered && (before.mode == TimerMode::ProgramEnd) == programMode)
         return;
     m_timePicker->setVisible(!programMode);
@@ -313,7 +313,7 @@ void SchedulerViewController::renderProgramPicker(const Shown& before)
 QString SchedulerViewController::programModeLabel() const
 {
     const std::optional<WatchedProgram> program
-        = m_scheduler->isRunning() ? m_scheduler->spec().program : m_programPicker->chosen();
+        = m_scheduler->isRunning() ? m_scheduler->timerSpec().program : m_programPicker->chosen();
     if (program)
         return ProgramEndTrigger::labelText(*program);
     if (const std::optional<WatchedProgram>& ended = m_programPicker->endedChoice())

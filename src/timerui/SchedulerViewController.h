@@ -23,7 +23,7 @@ class SegmentedControl;
 class UserNotification;
 
 // The content of a timer window: the time picker, the action selector, the mode label and the start
-// button. Start turns the picker and the mode into the timer's spec and starts the timer; Stop stops
+// button. Start turns the picker and the mode into the timer's `TimerSpec` and starts the timer; Stop stops
 // it. Everything it shows comes from the timer in one pass, render(), which any change of the timer,
 // the window's showing or hiding, and its refresh timers call: a running countdown counts down in the
 // picker, a running clock-time timer shows its date; the mode label shows the other figure. While the

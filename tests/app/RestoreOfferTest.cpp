@@ -186,7 +186,7 @@ TEST_F(RestoreOfferTest, ProgramEndTimerWaitsAgainOnlyForItsOwnProcess)
     ASSERT_EQ(registry.runningSchedulers().size(), 2u);
     const std::shared_ptr<Scheduler> restored = registry.scheduler(waiting.id);
     ASSERT_TRUE(restored && restored->isRunning());
-    EXPECT_EQ(restored->spec().program, rsync);
+    EXPECT_EQ(restored->timerSpec().program, rsync);
     EXPECT_FALSE(restored->executeAt());
     EXPECT_EQ(registry.scheduler(pending.id)->executeAt(), platform.now().addSecs(20));
     EXPECT_EQ(allRecords().size(), 2);

@@ -47,7 +47,7 @@ class EngineTest : public testing::Test
 protected:
     EngineTest() { platform.defaults->set(DefaultsKeys::secondsBeforeNotification, 30); }
 
-    // A started timer, as the start button makes one: the picker's length as the spec, then start.
+    // A started timer, as the start button makes one: the picker's length as its `TimerSpec`, then start.
     std::shared_ptr<Scheduler> startCountdown(
         TimerMode mode, double length, ActionsList action = ActionsList::Sleep(), const QString& id = {})
     {

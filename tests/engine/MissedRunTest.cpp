@@ -137,8 +137,9 @@ TEST_P(RunAtAnyPhase, RunsOnceAndArmsTheRightNextRun)
     platform.runLoop->advanceTo(start.addSecs(1));
 
     const QDateTime time = start.addSecs(21);
-    const TimerSpec spec = isCountdownMode(mode) ? countdownSpec(mode, 20) : clockSpec(mode, time.time());
-    auto timer = startTimer(registry, spec, ActionsList::Sleep(), time);
+    const TimerSpec timerSpec
+        = isCountdownMode(mode) ? countdownSpec(mode, 20) : clockSpec(mode, time.time());
+    auto timer = startTimer(registry, timerSpec, ActionsList::Sleep(), time);
 
     platform.runLoop->advanceTo(start.addSecs(40));
     EXPECT_THAT(platform.powerActions->performed, ElementsAre(PowerAction::Sleep));

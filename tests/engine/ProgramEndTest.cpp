@@ -113,9 +113,9 @@ TEST_P(ProgramGoneTest, StartIsRefusedWithTheProgramNamed)
 {
     const ProcessIdentity chosen = GetParam().chosen(processes);
     auto timer = registry.createScheduler(TimerMode::ProgramEnd, ActionsList::ShutDown());
-    const TimerSpec spec = programSpec(chosen, QStringLiteral("rsync"));
-    EXPECT_FALSE(timer->canStart(spec));
-    auto started = timer->start(spec);
+    const TimerSpec timerSpec = programSpec(chosen, QStringLiteral("rsync"));
+    EXPECT_FALSE(timer->canStart(timerSpec));
+    auto started = timer->start(timerSpec);
     ASSERT_FALSE(started);
     EXPECT_EQ(started.error().kind, TimerError::Case::ProgramEnded);
     EXPECT_TRUE(started.error().localizedDescription().contains(QStringLiteral("rsync (4242)")))

@@ -80,7 +80,7 @@ TEST_F(ProgramPickerTest, ChosenProgramIsWaitedForAndTheLabelSaysSo)
 
     click(window.view->startButton());
     ASSERT_TRUE(window.timer->isRunning());
-    EXPECT_EQ(window.timer->spec().program->identity.pid, 4242);
+    EXPECT_EQ(window.timer->timerSpec().program->identity.pid, 4242);
     EXPECT_FALSE(list(window)->isEnabled());
     EXPECT_THAT(rows(window), ElementsAre("rsync 4242 00:00:00"));
     EXPECT_EQ(modeLabel(window), QStringLiteral("When rsync (4242) ends"));

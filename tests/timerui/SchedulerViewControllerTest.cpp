@@ -169,10 +169,10 @@ TEST_F(TimerViewTest, AnIdleWindowsRefreshNeverChangesTheTimer)
         type(window.view->timePicker(), QTime(0, 5, 0));
         chooseAction(window, 2);
         const std::optional<QDateTime> before = window.timer->executeAt();
-        const TimerSpec spec = window.timer->spec();
+        const TimerSpec timerSpec = window.timer->timerSpec();
         platform.advance(10);
         EXPECT_EQ(window.timer->executeAt(), before) << timerModeCaseName(mode).toStdString();
-        EXPECT_EQ(window.timer->spec(), spec) << timerModeCaseName(mode).toStdString();
+        EXPECT_EQ(window.timer->timerSpec(), timerSpec) << timerModeCaseName(mode).toStdString();
         EXPECT_NE(modeLabel(window), QStringLiteral("At 00:00:00"));
     }
     // Nor after a run: the last run's date stays as it was.
