@@ -113,14 +113,15 @@ TEST_F(PidfdProcessWatcherTest, WatchTellsOfARealProcessEnding)
 
     int ended = 0;
     const std::unique_ptr<ProcessWatch> watch = watcher.watch(info.identity, [&] { ++ended; });
-    QTest::qWait(50);
+    // A pidfd that is readable already would be dispatched by this one pass of the event loop.
+    QCoreApplication::processEvents();
     EXPECT_EQ(ended, 0);
     child.end();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended > 0; }, 10000));
     EXPECT_FALSE(watcher.isRunning(info.identity));
     EXPECT_FALSE(watcher.process(child.pid())) << "an ended process that is not collected yet has ended";
     child.collect();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_EQ(ended, 1);
 }
 
