@@ -1456,6 +1456,11 @@ Runs on Qt %1.</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quit Quillet</source>
+        <comment>Script editor menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptUrl</name>

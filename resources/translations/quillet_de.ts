@@ -1489,6 +1489,11 @@ Läuft mit Qt %1.</translation>
         <comment>Script editor</comment>
         <translation>Quillet übersetzt und startet nur AppleScript- und Shell-Skripte.</translation>
     </message>
+    <message>
+        <source>Quit Quillet</source>
+        <comment>Script editor menu</comment>
+        <translation>Quillet beenden</translation>
+    </message>
 </context>
 <context>
     <name>ScriptUrl</name>
