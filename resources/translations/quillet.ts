@@ -1476,6 +1476,18 @@ Runs on Qt %1.</source>
         <source>its name cannot be the name of a file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>its script has a “%” that is not followed by two hexadecimal digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its script is larger than %1 KiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its script is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptViewController</name>

@@ -1509,6 +1509,18 @@ Läuft mit Qt %1.</translation>
         <source>its name cannot be the name of a file.</source>
         <translation>sein Name kann nicht der Name einer Datei sein.</translation>
     </message>
+    <message>
+        <source>its script has a “%” that is not followed by two hexadecimal digits.</source>
+        <translation>sein Skript enthält ein „%“, auf das keine zwei Hexadezimalziffern folgen.</translation>
+    </message>
+    <message>
+        <source>its script is larger than %1 KiB.</source>
+        <translation>sein Skript ist größer als %1 KiB.</translation>
+    </message>
+    <message>
+        <source>its script is not UTF-8 text.</source>
+        <translation>sein Skript ist kein UTF-8-Text.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptViewController</name>
