@@ -1186,6 +1186,16 @@ Runs on Qt %1.</source>
         <comment>Mode label</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>At %1</source>
+        <comment>Mode label: the clock time when the action runs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <comment>Mode label: the time left until the action runs</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SchedulerWindowController</name>

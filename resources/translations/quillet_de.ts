@@ -1219,6 +1219,16 @@ Läuft mit Qt %1.</translation>
         <comment>Mode label</comment>
         <translation>jeden Tag</translation>
     </message>
+    <message>
+        <source>At %1</source>
+        <comment>Mode label: the clock time when the action runs</comment>
+        <translation>Um %1</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <comment>Mode label: the time left until the action runs</comment>
+        <translation>In %1</translation>
+    </message>
 </context>
 <context>
     <name>SchedulerWindowController</name>
