@@ -92,7 +92,8 @@ QString Program::linkArgument(const QStringList& arguments)
     return url;
 }
 
-std::optional<int> Program::handOverToRunningInstance(const QStringList& arguments)
+std::optional<int> Program::handOverToRunningInstance(
+    const QStringList& arguments, const DesktopActivation& activation)
 {
     ApplicationInstance& instance = Platform::applicationInstance();
     if (instance.claim() != ApplicationInstance::Claim::Secondary)
@@ -103,7 +104,7 @@ std::optional<int> Program::handOverToRunningInstance(const QStringList& argumen
     QString url = linkArgument(arguments);
     if (const QString mode = newTimerMode(arguments); !mode.isEmpty())
         url = QStringLiteral("quillet:new-timer?mode=") + mode;
-    if (auto handed = instance.handOver(url); !handed) {
+    if (auto handed = instance.handOver(url, activation); !handed) {
         const QString refusal = handed.error();
         std::fprintf(stderr, "%s\n",
             qPrintable(refusal.isEmpty()
