@@ -70,8 +70,8 @@ std::optional<QString> Program::usageError(const QStringList& arguments)
             const bool known = std::any_of(std::begin(allTimerModes), std::end(allTimerModes),
                 [&mode](TimerMode each) { return timerModeCaseName(each).toLower() == mode; });
             if (!known)
-                return QCoreApplication::translate(
-                    "Program", "--new-timer wants a mode (relative, repeat, absolute or daily), not \"%1\"")
+                return QCoreApplication::translate("Program",
+                    "--new-timer wants a mode (relative, repeat, absolute, daily or programend), not \"%1\"")
                     .arg(mode.left(200));
             continue;
         }

@@ -28,8 +28,8 @@ public:
     // may take the focus. Gives the exit status when this process is not the instance, nothing when it is.
     static std::optional<int> handOverToRunningInstance(
         const QStringList& arguments, const DesktopActivation& activation);
-    // The mode of `--new-timer MODE` (relative, repeat, absolute, daily), the desktop entry's actions;
-    // empty without one.
+    // The mode of `--new-timer MODE` (relative, repeat, absolute, daily, programend), as the desktop
+    // entry's actions give it; empty without one.
     static QString newTimerMode(const QStringList& arguments);
     // What is wrong with the start's own arguments (`--background`, `--new-timer MODE`, `quillet:`
     // links), in words; nothing when they are all of those.

@@ -3,6 +3,7 @@
 #include "TestPlatform.h"
 #include "app/IntroViewController.h"
 #include "app/IntroWindowController.h"
+#include "persistence/TimerMode.h"
 #include "platform/Bundle.h"
 #include "platform/PowerActions.h"
 
@@ -107,6 +108,20 @@ TEST(Program, ALaterStartHandsItsRequestAndActivationOver)
 
     platform.applicationInstance->claimed = ApplicationInstance::Claim::Primary;
     EXPECT_EQ(handOver({}), std::nullopt);
+}
+
+// The refusal of a mode names every mode that --new-timer takes.
+TEST(Program, NewTimerTakesEveryModeItsUsageNames)
+{
+    const std::optional<QString> refusal = Program::usageError(
+        { QStringLiteral("quillet"), QStringLiteral("--new-timer"), QStringLiteral("bogus") });
+    ASSERT_TRUE(refusal);
+    for (TimerMode mode : allTimerModes) {
+        const QString name = timerModeCaseName(mode).toLower();
+        EXPECT_EQ(Program::usageError({ QStringLiteral("quillet"), QStringLiteral("--new-timer"), name }),
+            std::nullopt);
+        EXPECT_TRUE(refusal->contains(name)) << qPrintable(*refusal);
+    }
 }
 
 // The desktop matches a window to its menu entry, icon and metadata by one name: the entry's file name,
