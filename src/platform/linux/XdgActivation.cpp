@@ -14,7 +14,7 @@ namespace {
 const char startupIdVariable[] = "DESKTOP_STARTUP_ID";
 const char activationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
 
-bool isBroughtForward(const QWindow* window)
+bool isShownWindow(const QWindow* window)
 {
     const Qt::WindowType type = window->type();
     return window->isVisible() && (type == Qt::Window || type == Qt::Dialog);
@@ -26,7 +26,7 @@ QWindow* broughtForward(const QList<QWindow*>& shownBefore)
     QWindow* newest = nullptr;
     QWindow* shown = nullptr;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (!isBroughtForward(window))
+        if (!isShownWindow(window))
             continue;
         newest = window;
         if (!shownBefore.contains(window))
@@ -34,7 +34,7 @@ QWindow* broughtForward(const QList<QWindow*>& shownBefore)
     }
     if (shown)
         return shown;
-    if (QWindow* focus = QGuiApplication::focusWindow(); focus && isBroughtForward(focus))
+    if (QWindow* focus = QGuiApplication::focusWindow(); focus && isShownWindow(focus))
         return focus;
     return newest;
 }
@@ -143,7 +143,7 @@ void apply(const DesktopActivation& activation, const std::function<void()>& bri
 {
     QList<QWindow*> shownBefore;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (isBroughtForward(window))
+        if (isShownWindow(window))
             shownBefore << window;
     }
     // Qt on Wayland spends the token at the first window it activates.
