@@ -1024,6 +1024,11 @@ Runs on Qt %1.</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 at %2 on %3</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoreTableCellView</name>

@@ -1058,6 +1058,11 @@ Läuft mit Qt %1.</translation>
         <comment>Alert - Window</comment>
         <translation>%1, als %2 endete</translation>
     </message>
+    <message>
+        <source>%1 at %2 on %3</source>
+        <comment>Alert - Window</comment>
+        <translation>%1 um %2 am %3</translation>
+    </message>
 </context>
 <context>
     <name>RestoreTableCellView</name>
