@@ -31,7 +31,7 @@ def journey():
         command = next(line[len("Exec="):] for line in lines if line.startswith("Exec="))
         launcher = s._spawn("launcher", shlex.split(command), env=s.quillet_environment(dry_run=True))
         offer = answer_alert(s, "Yes", timeout=15)
-        check("Sleep" in offer and "23:59" in offer, f"the offer does not name the Daily timer: {offer!r}")
+        check("Sleep at 23:59 on Mon–Fri" in offer, f"the offer does not name the Daily timer: {offer!r}")
         check(s.wait_exit(launcher, timeout=10) == 0, "the launcher did not end once Quillet was up")
         listed = json.loads(s.quillet("list", "--json", dry_run=True).stdout)
         check(len(listed) == 1 and listed[0]["mode"].lower() == "daily",
