@@ -1456,6 +1456,11 @@ Runs on Qt %1.</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quit Quillet</source>
+        <comment>Script editor menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptUrl</name>
@@ -1469,6 +1474,18 @@ Runs on Qt %1.</source>
     </message>
     <message>
         <source>its name cannot be the name of a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its script has a “%” that is not followed by two hexadecimal digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its script is larger than %1 KiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its script is not UTF-8 text.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

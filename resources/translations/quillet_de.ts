@@ -1489,6 +1489,11 @@ Läuft mit Qt %1.</translation>
         <comment>Script editor</comment>
         <translation>Quillet übersetzt und startet nur AppleScript- und Shell-Skripte.</translation>
     </message>
+    <message>
+        <source>Quit Quillet</source>
+        <comment>Script editor menu</comment>
+        <translation>Quillet beenden</translation>
+    </message>
 </context>
 <context>
     <name>ScriptUrl</name>
@@ -1503,6 +1508,18 @@ Läuft mit Qt %1.</translation>
     <message>
         <source>its name cannot be the name of a file.</source>
         <translation>sein Name kann nicht der Name einer Datei sein.</translation>
+    </message>
+    <message>
+        <source>its script has a “%” that is not followed by two hexadecimal digits.</source>
+        <translation>sein Skript enthält ein „%“, auf das keine zwei Hexadezimalziffern folgen.</translation>
+    </message>
+    <message>
+        <source>its script is larger than %1 KiB.</source>
+        <translation>sein Skript ist größer als %1 KiB.</translation>
+    </message>
+    <message>
+        <source>its script is not UTF-8 text.</source>
+        <translation>sein Skript ist kein UTF-8-Text.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ScriptUrl", text, "Script link");
+    return QCoreApplication::translate("ScriptUrl", text);
 }
 
 int hexValue(char c)
@@ -56,11 +56,13 @@ QString scriptError(DecodeError error)
 {
     switch (error) {
     case DecodeError::BrokenPercent:
-        return tr("its script has a “%” that is not followed by two hexadecimal digits.");
+        return QCoreApplication::translate(
+            "ScriptUrl", "its script has a “%” that is not followed by two hexadecimal digits.");
     case DecodeError::TooLong:
-        return tr("its script is larger than %1 KiB.").arg(ScriptUrl::maximumTextBytes / 1024);
+        return QCoreApplication::translate("ScriptUrl", "its script is larger than %1 KiB.")
+            .arg(ScriptUrl::maximumTextBytes / 1024);
     case DecodeError::NotUtf8:
-        return tr("its script is not UTF-8 text.");
+        return QCoreApplication::translate("ScriptUrl", "its script is not UTF-8 text.");
     }
     return {};
 }
