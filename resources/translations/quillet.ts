@@ -305,7 +305,8 @@ Timers (Quillet is started without a window when it does not run):
 
 Options:
   --background    starts Quillet without a window
-  --new-timer MODE  opens a new timer window of MODE (relative, repeat, absolute, daily)
+  --new-timer MODE  opens a new timer window of MODE (relative, repeat, absolute, daily,
+                    programend)
   -h, --help      shows this text
   -v, --version   shows Quillet&apos;s version
 
@@ -883,15 +884,15 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--new-timer wants a mode (relative, repeat, absolute or daily), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>unknown option %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--new-timer wants a mode (relative, repeat, absolute, daily or programend), not &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1184,6 +1185,16 @@ Runs on Qt %1.</source>
     <message>
         <source>every day</source>
         <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <comment>Mode label: the clock time when the action runs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <comment>Mode label: the time left until the action runs</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -305,7 +305,8 @@ Timers (Quillet is started without a window when it does not run):
 
 Options:
   --background    starts Quillet without a window
-  --new-timer MODE  opens a new timer window of MODE (relative, repeat, absolute, daily)
+  --new-timer MODE  opens a new timer window of MODE (relative, repeat, absolute, daily,
+                    programend)
   -h, --help      shows this text
   -v, --version   shows Quillet&apos;s version
 
@@ -335,7 +336,8 @@ Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
 
 Optionen:
   --background    startet Quillet ohne Fenster
-  --new-timer MODUS  öffnet ein neues Timerfenster im MODUS (relative, repeat, absolute, daily)
+  --new-timer MODUS  öffnet ein neues Timerfenster im MODUS (relative, repeat, absolute, daily,
+                     programend)
   -h, --help      zeigt diesen Text
   -v, --version   zeigt die Version von Quillet
 
@@ -916,16 +918,16 @@ Läuft mit Qt %1.</translation>
         <translation>Quillet läuft, antwortet aber nicht.</translation>
     </message>
     <message>
-        <source>--new-timer wants a mode (relative, repeat, absolute or daily), not &quot;%1&quot;</source>
-        <translation>--new-timer erwartet einen Modus (relative, repeat, absolute oder daily), nicht „%1“</translation>
-    </message>
-    <message>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
         <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>--new-timer wants a mode (relative, repeat, absolute, daily or programend), not &quot;%1&quot;</source>
+        <translation>--new-timer erwartet einen Modus (relative, repeat, absolute, daily oder programend), nicht „%1“</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1220,16 @@ Läuft mit Qt %1.</translation>
         <source>every day</source>
         <comment>Mode label</comment>
         <translation>jeden Tag</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <comment>Mode label: the clock time when the action runs</comment>
+        <translation>Um %1</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <comment>Mode label: the time left until the action runs</comment>
+        <translation>In %1</translation>
     </message>
 </context>
 <context>
