@@ -8,7 +8,6 @@
 #include "timerui/TimerUiIcons.h"
 #include "timerui/TimerWindows.h"
 
-#include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,8 +33,7 @@ QGraphicsOpacityEffect* transparent(QWidget* part)
 } // namespace
 
 IntroViewController::IntroViewController(TimerWindows& windows)
-    : openUrl(&QDesktopServices::openUrl)
-    , m_windows(windows)
+    : m_windows(windows)
     , m_image(new QLabel(this))
     , m_title(new QLabel(tr("Welcome to Quillet", "Introduction"), this))
     , m_subtitle(new QLabel(tr("Shut down, restart, suspend or log out after a countdown, at a clock time, "
@@ -163,5 +161,6 @@ QUrl IntroViewController::guideUrl()
 
 void IntroViewController::openDocumentation()
 {
-    openUrl(guideUrl());
+    // As the Help menu: an alert with the path when no program takes it.
+    GlobalActions::openGuide();
 }

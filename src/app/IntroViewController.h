@@ -3,7 +3,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,8 +38,6 @@ public:
 
     // The user guide installed with Quillet, in the bundle's Resources folder.
     static QUrl guideUrl();
-    // Opens a link in the user's browser; tests put their own here.
-    std::function<bool(const QUrl&)> openUrl;
 
 protected:
     void showEvent(QShowEvent* event) override;

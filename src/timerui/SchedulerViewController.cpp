@@ -21,8 +21,10 @@
 #include "timerui/SegmentedControl.h"
 #include "timerui/TimerUiIcons.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
@@ -328,9 +330,27 @@ void SchedulerViewController::renderActionSelector()
     const std::optional<ActionsList>& action = m_scheduler->actionType();
     const int lastSegment = m_actionMenu->segmentCount() - 1;
     const QString name = ActionSegments::lastSegmentName(action);
-    m_actionMenu->setImage(TimerUiIcons::icon(ActionSegments::lastSegmentImage(action)), lastSegment);
-    // The segment's image says "a script"; its tooltip says which.
-    m_actionMenu->setToolTip(action && action->isScript() ? name : lastSegmentToolTip(), lastSegment);
+    const QString shownBefore = m_actionMenu->labelForSegment(lastSegment);
+    if (action && action->isScript()) {
+        // The script's name in place of the image, elided to the widest built-in segment's text: the
+        // window grows by little, and no more for a long name.
+        const QFontMetrics metrics = m_actionMenu->buttonForSegment(lastSegment)->fontMetrics();
+        int room = 0;
+        for (int segment = 0; segment < lastSegment; ++segment)
+            room = std::max(room, metrics.horizontalAdvance(m_actionMenu->labelForSegment(segment)));
+        m_actionMenu->setImage(QIcon(), lastSegment);
+        m_actionMenu->setLabel(metrics.elidedText(name, Qt::ElideRight, room), lastSegment);
+        m_actionMenu->setToolTip(name, lastSegment);
+    } else {
+        m_actionMenu->setLabel(QString(), lastSegment);
+        m_actionMenu->setImage(TimerUiIcons::icon(ActionSegments::lastSegmentImage(action)), lastSegment);
+        m_actionMenu->setToolTip(lastSegmentToolTip(), lastSegment);
+    }
+    // The window keeps a fixed size: without a refit a name would squeeze the other segments.
+    if (m_window && m_actionMenu->labelForSegment(lastSegment) != shownBefore) {
+        m_actionMenu->updateGeometry();
+        m_window->fitWindowToContent();
+    }
     m_actionMenu->setAccessibleName(name, lastSegment);
     if (!action) {
         m_actionMenu->setSelectedSegment(-1);

@@ -108,6 +108,9 @@ SchedulerWindowController::SchedulerWindowController(TimerWindows& windows)
 
 void SchedulerWindowController::fitWindowToContent()
 {
+    // Layouts keep their last size hints until the next event pass: a view that just got narrower would
+    // leave the window as wide as before.
+    m_viewController->updateGeometry();
     m_window->setMinimumSize(0, 0);
     m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_window->adjustSize();

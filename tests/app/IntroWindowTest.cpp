@@ -85,22 +85,26 @@ TEST_F(IntroWindowTest, ClosingWithoutBeginLeavesTheFirstLaunchUnfinished)
     EXPECT_TRUE(windows.newTimerCommandsEnabled());
 }
 
-TEST_F(IntroWindowTest, TheGuideButtonOpensTheGuideInstalledInTheBundle)
+// When no program of the desktop takes the guide, an alert says so and names the file, as the Help menu.
+TEST_F(IntroWindowTest, TheGuideButtonOpensTheGuideInstalledInTheBundleOrSaysWhyNot)
 {
-    std::vector<QUrl> opened;
-    view()->openUrl = [&opened](const QUrl& url) {
-        opened.push_back(url);
-        return true;
-    };
     controller->showWindow();
     click(view()->documentationButton());
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(opened.front().isLocalFile());
-    EXPECT_TRUE(opened.front().toLocalFile().endsWith(QStringLiteral("/Resources/guide.html")));
+    ASSERT_EQ(platform.workspace->opened.size(), 1);
+    const QUrl guide = platform.workspace->opened.front();
+    EXPECT_TRUE(guide.isLocalFile());
+    EXPECT_TRUE(guide.toLocalFile().endsWith(QStringLiteral("/Resources/guide.html")));
+    EXPECT_TRUE(platform.alerts->shown.empty());
 
     // The program that this build made has the page next to it.
     const QDir bundle = QFileInfo(QStringLiteral(QUILLET_BINARY)).dir();
     EXPECT_TRUE(QFileInfo::exists(bundle.filePath(QStringLiteral("../Resources/guide.html"))));
+
+    platform.workspace->opens = false;
+    click(view()->documentationButton());
+    ASSERT_EQ(platform.alerts->shown.size(), 1u);
+    EXPECT_TRUE(platform.alerts->shown[0].messageText.startsWith(QStringLiteral("No program could open")));
+    EXPECT_TRUE(platform.alerts->shown[0].informativeText.contains(guide.toLocalFile()));
 }
 
 TEST_F(IntroWindowTest, DraggingTheBackgroundMovesTheWindow)

@@ -370,24 +370,48 @@ TEST_F(TimerViewTest, FavouriteScriptsAreOfferedWhileTheMenuIsOpen)
     EXPECT_EQ(window.view->actionMenu()->buttonForSegment(3)->toolTip(), QStringLiteral("Other"));
 }
 
-// The script segment said "···" whatever the script: its tooltip and accessible name give the script's
-// whole name; a built-in action puts the segment's own tooltip back.
+// The script segment said "···" whatever the script: it shows the script's name, elided to no wider than
+// the widest built-in segment so that the window hardly grows; tooltip and accessible name give the whole
+// name; a built-in action puts the segment's image and tooltip back.
 TEST_F(TimerViewTest, TheScriptSegmentNamesTheChosenScript)
 {
-    Scripts script;
-    script.name = QStringLiteral("Back up the photos of the whole family to the server.bash");
-    ASSERT_TRUE(ScriptsModel::make()->add(script));
+    Scripts longName;
+    longName.name = QStringLiteral("Back up the photos of the whole family to the server.bash");
+    Scripts shortName;
+    shortName.name = QStringLiteral("Tidy.sh");
+    auto model = ScriptsModel::make();
+    ASSERT_TRUE(model->add(longName));
+    ASSERT_TRUE(model->add(shortName));
     const Window window = open();
     SegmentedControl* selector = window.view->actionMenu();
-    const QString defaultTip = selector->buttonForSegment(3)->toolTip();
+    QAbstractButton* segment = selector->buttonForSegment(3);
+    const QString defaultTip = segment->toolTip();
+    const int widthBefore = window.controller->window()->width();
 
-    window.view->didSelectScript(ActionsList::Script(script.id));
+    window.view->didSelectScript(ActionsList::Script(longName.id));
+    // The window grows to hold the name instead of squeezing the other segments.
+    for (int builtIn = 0; builtIn < 3; ++builtIn)
+        EXPECT_GE(selector->buttonForSegment(builtIn)->width(),
+            selector->buttonForSegment(builtIn)->sizeHint().width());
+    EXPECT_LE(window.controller->window()->width(),
+        widthBefore + selector->buttonForSegment(0)->sizeHint().width());
     const QString whole = QStringLiteral("Back up the photos of the whole family to the server");
-    EXPECT_EQ(selector->buttonForSegment(3)->toolTip(), whole);
-    EXPECT_EQ(selector->buttonForSegment(3)->accessibleName(), whole);
+    const QString shown = segment->text();
+    EXPECT_TRUE(shown.size() > 4 && shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1)))
+        << shown.toStdString();
+    EXPECT_LE(segment->sizeHint().width(), selector->buttonForSegment(0)->sizeHint().width());
+    EXPECT_EQ(segment->toolTip(), whole);
+    EXPECT_EQ(segment->accessibleName(), whole);
+
+    window.view->didSelectScript(ActionsList::Script(shortName.id));
+    EXPECT_EQ(segment->text(), QStringLiteral("Tidy"));
+    EXPECT_EQ(segment->accessibleName(), QStringLiteral("Tidy"));
 
     chooseAction(window, 2);
-    EXPECT_EQ(selector->buttonForSegment(3)->toolTip(), defaultTip);
+    EXPECT_TRUE(segment->text().isEmpty());
+    EXPECT_FALSE(segment->icon().isNull());
+    EXPECT_EQ(window.controller->window()->width(), widthBefore);
+    EXPECT_EQ(segment->toolTip(), defaultTip);
 }
 
 // In Daily mode the label opens the days: it reads as a link and says the days in its tooltip.
