@@ -109,7 +109,7 @@ void reportMissedProgramEnd(const SchedulerCache& record, const ActionsList& act
 {
     Platform::notificationCenter().deliver({ QStringLiteral("Quillet"),
         QCoreApplication::translate(
-            "SchedulerViewController", "Action %1 was not executed, sorry", "Notifiation")
+            "SchedulerViewController", "Action %1 was not executed, sorry", "Notification")
             .arg(action.displayName()),
         {} });
     Log::system(QStringLiteral("Timer %1 missed its run: the program it waited for (%2) ended meanwhile")
@@ -233,9 +233,8 @@ bool RestoreOffer::offer(
     content.messageText = QCoreApplication::translate("RestoreOffer", "Restore timers", "Alert - Window");
     content.informativeText
         = QCoreApplication::translate("RestoreOffer",
-              "There are some timers that did not finish last time and are still valid, do you "
-              "want to continue running them? (After 60 seconds the timers will start "
-              "automatically)",
+              "Some timers did not finish last time and are still valid. Do you want to continue "
+              "running them? (They start again automatically after 60 seconds.)",
               "Alert - Window")
         + QStringLiteral("\n\n") + listed(offeredLines);
     if (!missedText.isEmpty())

@@ -188,7 +188,7 @@ std::optional<AutomationError> TimerAutomationHandler::refusalWhenFull(const Sch
     if (registry.schedulers().size() < maximumTimers)
         return std::nullopt;
     return error(AutomationError::Kind::TooManyTimers,
-        tr("Quillet has %1 timers already, as many as it keeps at once; stop some first")
+        tr("Quillet already has %1 timers, as many as it can keep at once; stop some first")
             .arg(registry.schedulers().size()));
 }
 
@@ -325,7 +325,8 @@ Expected<QString, AutomationError> TimerAutomationHandler::postpone(const QStrin
 {
     if (!std::isfinite(seconds) || seconds <= 0 || seconds > TimerArguments::longestLength)
         return unexpected(error(AutomationError::Kind::InvalidArgument,
-            tr("a postponement of %1 seconds is not between no time and 23:59:59").arg(seconds)));
+            tr("a postponement must be longer than 0 seconds and at most 23:59:59, not %1 seconds")
+                .arg(seconds)));
     auto timer = runningTimer(id);
     if (!timer)
         return unexpected(timer.error());

@@ -234,7 +234,8 @@ void ScriptEditorWindowController::runScript()
     QSaveFile file(path);
     if (!folder->isValid() || !file.open(QIODevice::WriteOnly) || file.write(textDocument->bytes()) < 0
         || !file.commit()) {
-        m_viewController->showStatus(tr("The script could not be written to run.", "Script editor"), true);
+        m_viewController->showStatus(
+            tr("The script could not be written to a temporary file to run it.", "Script editor"), true);
         return;
     }
     const int run = ++m_lastRun;

@@ -255,7 +255,7 @@ void SchedulerViewController::renderModeLabel()
 
 QString SchedulerViewController::lastSegmentToolTip()
 {
-    return tr("Log Out, or a script (click again)", "Action selector");
+    return tr("Log Out, or click again for more actions and scripts", "Action selector");
 }
 
 QString SchedulerViewController::daysText(const TimerDays& days)

@@ -129,7 +129,7 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
         { { "--help" }, 0, "--new-timer MODE", "^$" },
         { { "--bogus" }, 2, "^$", "^quillet: unknown option --bogus\\n" },
         { { "-x" }, 2, "^$", "^quillet: unknown option -x\\n" },
-        { { "--new-timer", "bogus" }, 2, "^$", "^quillet: --new-timer wants a mode" },
+        { { "--new-timer", "bogus" }, 2, "^$", "^quillet: --new-timer takes a mode" },
         { { "--background" }, 0, "^$", "" }, // one runs already: nothing to show
         { { "slep", "in", "10s" }, 2, "^$", "^quillet: slep is not a command\\n" },
         { { "sleep", "in" }, 2, "^$", "^quillet: in takes a length\\n" },
