@@ -7,7 +7,12 @@ lupdate=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp "$source/resources/translations/quillet_de.ts" "$tmp/quillet_de.ts"
-(cd "$source" && "$lupdate" -silent -locations none -source-language en src -ts "$tmp/quillet_de.ts") 2>/dev/null
+(cd "$source" && "$lupdate" -silent -locations none -source-language en src -ts "$tmp/quillet_de.ts") 2>"$tmp/lupdate.err"
+# A tr() that lupdate cannot place in a context never reaches the catalogue, so it is never translated.
+if grep 'cannot be called without context' "$tmp/lupdate.err"; then
+  echo "FAIL: texts that the catalogue cannot hold; call QCoreApplication::translate with the context" >&2
+  exit 1
+fi
 if grep -n 'type="unfinished"\|type="vanished"\|type="obsolete"\|<translation></translation>\|<translation/>' "$tmp/quillet_de.ts"; then
   echo "FAIL: quillet_de.ts has untranslated or stale entries (make translations, then translate them)" >&2
   grep -B3 'type="unfinished"' "$tmp/quillet_de.ts" | grep '<source>' >&2 || true
