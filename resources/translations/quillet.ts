@@ -1137,11 +1137,6 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Action %1 was not executed, sorry</source>
-        <comment>Notifiation</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Time</source>
         <comment>Time picker</comment>
         <translation type="unfinished"></translation>
@@ -1182,13 +1177,13 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Action %1 was not executed, sorry</source>
-        <comment>Notification</comment>
+        <source>Log Out, or click again for more actions and scripts</source>
+        <comment>Action selector</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Log Out, or click again for more actions and scripts</source>
-        <comment>Action selector</comment>
+        <source>Action %1 was not executed, sorry.</source>
+        <comment>Notification</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

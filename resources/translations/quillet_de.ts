@@ -1170,11 +1170,6 @@ Läuft mit Qt %1.</translation>
         <translation>Beenden Sie alle nicht benötigten Anwendungen und speichern Sie alle Dokumente, damit %1 nicht unterbrochen wird.</translation>
     </message>
     <message>
-        <source>Action %1 was not executed, sorry</source>
-        <comment>Notifiation</comment>
-        <translation>Die Aktion %1 wurde leider nicht ausgeführt</translation>
-    </message>
-    <message>
         <source>Time</source>
         <comment>Time picker</comment>
         <translation>Zeit</translation>
@@ -1215,14 +1210,14 @@ Läuft mit Qt %1.</translation>
         <translation>jeden Tag</translation>
     </message>
     <message>
-        <source>Action %1 was not executed, sorry</source>
-        <comment>Notification</comment>
-        <translation>Die Aktion %1 wurde leider nicht ausgeführt</translation>
-    </message>
-    <message>
         <source>Log Out, or click again for more actions and scripts</source>
         <comment>Action selector</comment>
         <translation>Abmelden – oder erneut klicken für weitere Aktionen und Skripte</translation>
+    </message>
+    <message>
+        <source>Action %1 was not executed, sorry.</source>
+        <comment>Notification</comment>
+        <translation>Die Aktion %1 wurde leider nicht ausgeführt.</translation>
     </message>
 </context>
 <context>

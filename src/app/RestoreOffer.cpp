@@ -109,7 +109,7 @@ void reportMissedProgramEnd(const SchedulerCache& record, const ActionsList& act
 {
     Platform::notificationCenter().deliver({ QStringLiteral("Quillet"),
         QCoreApplication::translate(
-            "SchedulerViewController", "Action %1 was not executed, sorry", "Notification")
+            "SchedulerViewController", "Action %1 was not executed, sorry.", "Notification")
             .arg(action.displayName()),
         {} });
     Log::system(QStringLiteral("Timer %1 missed its run: the program it waited for (%2) ended meanwhile")

@@ -209,7 +209,7 @@ void SchedulerController::miss(Scheduler& scheduler)
 {
     if (scheduler.actionType()) {
         const QString text = QCoreApplication::translate(
-            "SchedulerViewController", "Action %1 was not executed, sorry", "Notification")
+            "SchedulerViewController", "Action %1 was not executed, sorry.", "Notification")
                                  .arg(scheduler.actionType()->displayName());
         Platform::notificationCenter().deliver({ QStringLiteral("Quillet"), text, {} });
     }

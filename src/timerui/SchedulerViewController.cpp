@@ -443,7 +443,7 @@ void SchedulerViewController::failsafeTick()
     const QString name = m_scheduler->action()->action.displayName();
     m_failsafeNotification = UserNotification::make(QStringLiteral("Quillet"),
         QCoreApplication::translate(
-            "SchedulerViewController", "Action %1 was not executed, sorry", "Notifiation")
+            "SchedulerViewController", "Action %1 was not executed, sorry.", "Notification")
             .arg(name));
     m_failsafeNotification->scheduleInternallyAt(Platform::now());
     m_scheduler->finishRun(false);

@@ -212,7 +212,7 @@ TEST_F(TimerViewTest, AReopenedWindowOfARunningTimerHasItsFailsafe)
     platform.advance(55);
     ASSERT_EQ(platform.notifications->delivered.size(), 2u); // its warning, then the failsafe's
     EXPECT_EQ(platform.notifications->delivered[1].second.informativeText,
-        QStringLiteral("Action Script was not executed, sorry"));
+        QStringLiteral("Action Script was not executed, sorry."));
     EXPECT_FALSE(window.timer->isRunning());
 }
 
@@ -324,7 +324,7 @@ TEST_F(TimerViewTest, FailsafeReportsAMissedRunAndStopsTheTimer)
     platform.advance(1);
     ASSERT_EQ(platform.notifications->delivered.size(), 1u);
     EXPECT_EQ(platform.notifications->delivered[0].second.informativeText,
-        QStringLiteral("Action Script was not executed, sorry"));
+        QStringLiteral("Action Script was not executed, sorry."));
     EXPECT_EQ(platform.notifications->delivered[0].second.actionButtonTitle, QString());
     EXPECT_TRUE(window.timer->isRunning());
     EXPECT_EQ(window.timer->id(), firstId);
