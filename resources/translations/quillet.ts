@@ -723,17 +723,17 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Start at login is switched off, and the introduction shows again at the next start.</source>
-        <comment>Alert - Window</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reset</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start at login is switched off, and the introduction is shown again at the next start.</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -999,11 +999,6 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These timers fell due while Quillet was not running, and did not run:</source>
-        <comment>Alert - Window</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Missed timers</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
@@ -1020,6 +1015,11 @@ Runs on Qt %1.</source>
     </message>
     <message>
         <source>Some timers did not finish last time and are still valid. Do you want to continue running them? (They start again automatically after 60 seconds.)</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These timers fell due while Quillet was not running and did not run:</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1184,6 +1184,11 @@ Runs on Qt %1.</source>
     <message>
         <source>Action %1 was not executed, sorry.</source>
         <comment>Notification</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs every day</source>
+        <comment>Mode label</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1354,11 +1359,6 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The shell finds no syntax error.</source>
-        <comment>Script editor</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Script</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
@@ -1385,6 +1385,11 @@ Runs on Qt %1.</source>
     </message>
     <message>
         <source>Checking…</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shell found no syntax errors.</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1442,17 +1447,17 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The script runs.</source>
-        <comment>Script editor</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Quillet builds and runs AppleScript and shell scripts only.</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The script could not be written to a temporary file to run it.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script is running.</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1706,10 +1711,6 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the timer %1 runs, but Quillet could not save it (%2): it is lost when Quillet ends</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the timer %1 stopped, but Quillet could not delete its record (%2): it may come back after you log out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1718,15 +1719,19 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time after a restart of Quillet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Quillet already has %1 timers, as many as it can keep at once; stop some first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>a postponement must be longer than 0 seconds and at most 23:59:59, not %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timer %1 is running, but Quillet could not save it (%2): it is lost when Quillet ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time if Quillet restarts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

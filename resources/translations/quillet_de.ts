@@ -756,11 +756,6 @@ Läuft mit Qt %1.</translation>
         <translation>Alle Einstellungen auf ihre Standardwerte zurücksetzen?</translation>
     </message>
     <message>
-        <source>Start at login is switched off, and the introduction shows again at the next start.</source>
-        <comment>Alert - Window</comment>
-        <translation>Der Start bei der Anmeldung wird ausgeschaltet, und die Einführung erscheint beim nächsten Start wieder.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <comment>Alert - Window</comment>
         <translation>Zurücksetzen</translation>
@@ -769,6 +764,11 @@ Läuft mit Qt %1.</translation>
         <source>Cancel</source>
         <comment>Alert - Window</comment>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Start at login is switched off, and the introduction is shown again at the next start.</source>
+        <comment>Alert - Window</comment>
+        <translation>Der Start bei der Anmeldung wird ausgeschaltet, und die Einführung erscheint beim nächsten Start wieder.</translation>
     </message>
 </context>
 <context>
@@ -1032,11 +1032,6 @@ Läuft mit Qt %1.</translation>
         <translation>%1 täglich um %2</translation>
     </message>
     <message>
-        <source>These timers fell due while Quillet was not running, and did not run:</source>
-        <comment>Alert - Window</comment>
-        <translation>Diese Timer wurden fällig, während Quillet nicht lief, und wurden nicht ausgeführt:</translation>
-    </message>
-    <message>
         <source>Missed timers</source>
         <comment>Alert - Window</comment>
         <translation>Verpasste Timer</translation>
@@ -1055,6 +1050,11 @@ Läuft mit Qt %1.</translation>
         <source>Some timers did not finish last time and are still valid. Do you want to continue running them? (They start again automatically after 60 seconds.)</source>
         <comment>Alert - Window</comment>
         <translation>Einige Timer sind beim letzten Mal nicht zu Ende gelaufen und noch gültig. Sollen sie weiterlaufen? (Nach 60 Sekunden starten sie automatisch wieder.)</translation>
+    </message>
+    <message>
+        <source>These timers fell due while Quillet was not running and did not run:</source>
+        <comment>Alert - Window</comment>
+        <translation>Diese Timer wurden fällig, während Quillet nicht lief, und wurden nicht ausgeführt:</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1218,11 @@ Läuft mit Qt %1.</translation>
         <source>Action %1 was not executed, sorry.</source>
         <comment>Notification</comment>
         <translation>Die Aktion %1 wurde leider nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Runs every day</source>
+        <comment>Mode label</comment>
+        <translation>Läuft jeden Tag</translation>
     </message>
 </context>
 <context>
@@ -1387,11 +1392,6 @@ Läuft mit Qt %1.</translation>
         <translation>Prüfung erfolgreich.</translation>
     </message>
     <message>
-        <source>The shell finds no syntax error.</source>
-        <comment>Script editor</comment>
-        <translation>Die Shell findet keinen Syntaxfehler.</translation>
-    </message>
-    <message>
         <source>Script</source>
         <comment>Script editor</comment>
         <translation>Skript</translation>
@@ -1420,6 +1420,11 @@ Läuft mit Qt %1.</translation>
         <source>Checking…</source>
         <comment>Script editor</comment>
         <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>The shell found no syntax errors.</source>
+        <comment>Script editor</comment>
+        <translation>Die Shell hat keine Syntaxfehler gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1475,11 +1480,6 @@ Läuft mit Qt %1.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>The script runs.</source>
-        <comment>Script editor</comment>
-        <translation>Das Skript läuft.</translation>
-    </message>
-    <message>
         <source>Quillet builds and runs AppleScript and shell scripts only.</source>
         <comment>Script editor</comment>
         <translation>Quillet übersetzt und startet nur AppleScript- und Shell-Skripte.</translation>
@@ -1488,6 +1488,11 @@ Läuft mit Qt %1.</translation>
         <source>The script could not be written to a temporary file to run it.</source>
         <comment>Script editor</comment>
         <translation>Das Skript konnte nicht zum Ausführen in eine temporäre Datei geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The script is running.</source>
+        <comment>Script editor</comment>
+        <translation>Das Skript läuft.</translation>
     </message>
 </context>
 <context>
@@ -1739,10 +1744,6 @@ Läuft mit Qt %1.</translation>
         <translation>der Timer %1 wartet auf das Ende seines Programms: Er hat noch keine Zeit, die sich verschieben ließe</translation>
     </message>
     <message>
-        <source>the timer %1 runs, but Quillet could not save it (%2): it is lost when Quillet ends</source>
-        <translation>der Timer %1 läuft, aber Quillet konnte ihn nicht sichern (%2): Er geht verloren, wenn Quillet endet</translation>
-    </message>
-    <message>
         <source>the timer %1 stopped, but Quillet could not delete its record (%2): it may come back after you log out</source>
         <translation>der Timer %1 wurde gestoppt, aber Quillet konnte seinen Eintrag nicht löschen (%2): Er kann nach dem Abmelden zurückkommen</translation>
     </message>
@@ -1751,16 +1752,20 @@ Läuft mit Qt %1.</translation>
         <translation>die Timer wurden gestoppt, aber Quillet konnte den Eintrag von %1 nicht löschen (%2): Er kann nach dem Abmelden zurückkommen</translation>
     </message>
     <message>
-        <source>the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time after a restart of Quillet</source>
-        <translation>der Timer %1 wurde verschoben, aber Quillet konnte das nicht sichern (%2): Nach einem Neustart von Quillet läuft er zur alten Zeit</translation>
-    </message>
-    <message>
         <source>Quillet already has %1 timers, as many as it can keep at once; stop some first</source>
         <translation>Quillet hat schon %1 Timer, so viele, wie es gleichzeitig führen kann; bitte zuerst welche stoppen</translation>
     </message>
     <message>
         <source>a postponement must be longer than 0 seconds and at most 23:59:59, not %1 seconds</source>
         <translation>ein Aufschub muss länger als 0 Sekunden und höchstens 23:59:59 sein, nicht %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>the timer %1 is running, but Quillet could not save it (%2): it is lost when Quillet ends</source>
+        <translation>der Timer %1 läuft, aber Quillet konnte ihn nicht sichern (%2): Er geht verloren, wenn Quillet endet</translation>
+    </message>
+    <message>
+        <source>the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time if Quillet restarts</source>
+        <translation>der Timer %1 wurde verschoben, aber Quillet konnte das nicht sichern (%2): Nach einem Neustart von Quillet läuft er zur alten Zeit</translation>
     </message>
 </context>
 <context>

@@ -208,7 +208,7 @@ bool RestoreOffer::offer(
     const QString missedText = missedLines.isEmpty()
         ? QString()
         : QCoreApplication::translate("RestoreOffer",
-              "These timers fell due while Quillet was not running, and did not run:", "Alert - Window")
+              "These timers fell due while Quillet was not running and did not run:", "Alert - Window")
             + QLatin1Char('\n') + listed(missedLines);
 
     if (parts.offered.isEmpty()) {

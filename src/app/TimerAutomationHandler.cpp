@@ -154,7 +154,7 @@ std::optional<AutomationError> notSaved(const Scheduler& timer, const char* text
 }
 
 constexpr const char* runsUnsaved = QT_TRANSLATE_NOOP("TimerAutomationHandler",
-    "the timer %1 runs, but Quillet could not save it (%2): it is lost when Quillet ends");
+    "the timer %1 is running, but Quillet could not save it (%2): it is lost when Quillet ends");
 
 qint64 unixSeconds(const std::optional<QDateTime>& date)
 {
@@ -337,8 +337,7 @@ Expected<QString, AutomationError> TimerAutomationHandler::postpone(const QStrin
     if (auto unsaved = notSaved(**timer,
             QT_TRANSLATE_NOOP("TimerAutomationHandler",
                 "the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time "
-                "after "
-                "a restart of Quillet")))
+                "if Quillet restarts")))
         return unexpected(*unsaved);
     return (*timer)->id();
 }

@@ -202,7 +202,7 @@ void ScriptEditorWindowController::runScript()
             return;
         const auto started = Platform::scriptTasks().execute(*m_document->filePath());
         m_viewController->showStatus(
-            started ? tr("The script runs.", "Script editor") : started.error().localizedDescription(),
+            started ? tr("The script is running.", "Script editor") : started.error().localizedDescription(),
             !started);
         return;
     }
@@ -247,7 +247,8 @@ void ScriptEditorWindowController::runScript()
     if (!started)
         m_runs.erase(run);
     m_viewController->showStatus(
-        started ? tr("The script runs.", "Script editor") : started.error().localizedDescription(), !started);
+        started ? tr("The script is running.", "Script editor") : started.error().localizedDescription(),
+        !started);
 }
 
 void ScriptEditorWindowController::runEnded(int run)

@@ -402,6 +402,9 @@ TEST_F(TimerViewTest, TheDailyModeLabelReadsAsALinkAndSaysItsDays)
     daily.timer->setDays(onlyDays({ TimerDaily::monday, TimerDaily::tuesday, TimerDaily::wednesday,
         TimerDaily::thursday, TimerDaily::friday }));
     EXPECT_EQ(daily.view->modeLabel()->toolTip(), QStringLiteral("Runs on Mon\u2013Fri"));
+    daily.timer->setDays(onlyDays({ TimerDaily::monday, TimerDaily::tuesday, TimerDaily::wednesday,
+        TimerDaily::thursday, TimerDaily::friday, TimerDaily::saturday, TimerDaily::sunday }));
+    EXPECT_EQ(daily.view->modeLabel()->toolTip(), QStringLiteral("Runs every day"));
 
     const struct
     {
