@@ -1132,11 +1132,6 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.</source>
-        <comment>Alert - Window</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Time</source>
         <comment>Time picker</comment>
         <translation type="unfinished"></translation>
@@ -1189,6 +1184,11 @@ Runs on Qt %1.</source>
     <message>
         <source>Runs every day</source>
         <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit all unnecessary applications and save all documents, so that nothing interrupts the action “%1”.</source>
+        <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1165,11 +1165,6 @@ Läuft mit Qt %1.</translation>
         <translation>Alle Anwendungen beenden</translation>
     </message>
     <message>
-        <source>Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.</source>
-        <comment>Alert - Window</comment>
-        <translation>Beenden Sie alle nicht benötigten Anwendungen und speichern Sie alle Dokumente, damit %1 nicht unterbrochen wird.</translation>
-    </message>
-    <message>
         <source>Time</source>
         <comment>Time picker</comment>
         <translation>Zeit</translation>
@@ -1223,6 +1218,11 @@ Läuft mit Qt %1.</translation>
         <source>Runs every day</source>
         <comment>Mode label</comment>
         <translation>Läuft jeden Tag</translation>
+    </message>
+    <message>
+        <source>Quit all unnecessary applications and save all documents, so that nothing interrupts the action “%1”.</source>
+        <comment>Alert - Window</comment>
+        <translation>Beenden Sie alle nicht benötigten Anwendungen und speichern Sie alle Dokumente, damit die Aktion „%1“ nicht unterbrochen wird.</translation>
     </message>
 </context>
 <context>

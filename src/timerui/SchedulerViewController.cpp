@@ -430,9 +430,10 @@ void SchedulerViewController::startButtonClicked()
         content.messageText = QCoreApplication::translate(
             "SchedulerViewController", "Quit all applications", "Alert - Window");
         content.informativeText = QCoreApplication::translate("SchedulerViewController",
-            "Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.",
+            "Quit all unnecessary applications and save all documents, so that nothing interrupts the action "
+            "“%1”.",
             "Alert - Window")
-                                      .arg(action->caseName());
+                                      .arg(action->displayName());
         content.showsSuppressionButton = true;
         const AlertResponse response = Platform::alerts().make(content)->runModal();
         if (response.suppressionChecked)

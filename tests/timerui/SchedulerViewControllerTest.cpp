@@ -235,6 +235,7 @@ struct WarningCase
 {
     int segment; // -1: a script
     bool warns;
+    const char* name = nullptr; // the action as the reminder names it
 };
 
 void PrintTo(const WarningCase& c, std::ostream* os)
@@ -272,8 +273,9 @@ TEST_P(InterruptionWarning, ShownForShutdownAndRestartUntilSuppressed)
     EXPECT_EQ(alert.messageText, QStringLiteral("Quit all applications"));
     EXPECT_EQ(alert.informativeText,
         QStringLiteral(
-            "Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.")
-            .arg(window.timer->actionType()->caseName()));
+            "Quit all unnecessary applications and save all documents, so that nothing interrupts the "
+            "action “%1”.")
+            .arg(QString::fromLatin1(GetParam().name)));
     EXPECT_EQ(alert.style, AlertContent::Style::Informational);
     EXPECT_TRUE(alert.showsSuppressionButton);
     EXPECT_TRUE(platform.defaults->get(DefaultsKeys::supressInterruptionWarning));
@@ -281,8 +283,8 @@ TEST_P(InterruptionWarning, ShownForShutdownAndRestartUntilSuppressed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, InterruptionWarning,
-    testing::Values(WarningCase { 0, true }, WarningCase { 1, true }, WarningCase { 2, false },
-        WarningCase { 3, false }, WarningCase { -1, false }));
+    testing::Values(WarningCase { 0, true, "Shutdown" }, WarningCase { 1, true, "Restart" },
+        WarningCase { 2, false }, WarningCase { 3, false }, WarningCase { -1, false }));
 
 TEST_F(TimerViewTest, StartButtonNeedsAnActionAndATimeExceptInAbsoluteMode)
 {
