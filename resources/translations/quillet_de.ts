@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>%1 of your programs are named %2 (PIDs %3); give the PID of one</source>
-        <translation>%1 Ihrer Programme heißen %2 (PIDs %3); geben Sie die PID von einem an</translation>
+        <translation>%1 Ihrer Programme heißen %2 (PIDs %3); bitte die PID eines davon angeben</translation>
     </message>
     <message>
         <source>when %1 (%2) ends</source>
@@ -379,7 +379,7 @@ an die Standardfehlerausgabe), 2 Aufruffehler.
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation>%1 nimmt keine Argumente</translation>
+        <translation>%1 erwartet keine Argumente</translation>
     </message>
 </context>
 <context>
