@@ -1461,37 +1461,36 @@ Runs on Qt %1.</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quit Quillet</source>
+        <comment>Script editor menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScriptUrl</name>
     <message>
         <source>its script has a “%” that is not followed by two hexadecimal digits.</source>
-        <comment>Script link</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its script is larger than %1 KiB.</source>
-        <comment>Script link</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its script is not UTF-8 text.</source>
-        <comment>Script link</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it has no script item (the third item of its query).</source>
-        <comment>Script link</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its script item has no text.</source>
-        <comment>Script link</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its name cannot be the name of a file.</source>
-        <comment>Script link</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1494,37 +1494,36 @@ Läuft mit Qt %1.</translation>
         <comment>Script editor</comment>
         <translation>Das Skript läuft.</translation>
     </message>
+    <message>
+        <source>Quit Quillet</source>
+        <comment>Script editor menu</comment>
+        <translation>Quillet beenden</translation>
+    </message>
 </context>
 <context>
     <name>ScriptUrl</name>
     <message>
         <source>its script has a “%” that is not followed by two hexadecimal digits.</source>
-        <comment>Script link</comment>
         <translation>sein Skript enthält ein „%“, auf das keine zwei Hexadezimalziffern folgen.</translation>
     </message>
     <message>
         <source>its script is larger than %1 KiB.</source>
-        <comment>Script link</comment>
         <translation>sein Skript ist größer als %1 KiB.</translation>
     </message>
     <message>
         <source>its script is not UTF-8 text.</source>
-        <comment>Script link</comment>
         <translation>sein Skript ist kein UTF-8-Text.</translation>
     </message>
     <message>
         <source>it has no script item (the third item of its query).</source>
-        <comment>Script link</comment>
         <translation>er hat keinen Skript-Eintrag (den dritten Eintrag seiner Abfrage).</translation>
     </message>
     <message>
         <source>its script item has no text.</source>
-        <comment>Script link</comment>
         <translation>sein Skript-Eintrag hat keinen Text.</translation>
     </message>
     <message>
         <source>its name cannot be the name of a file.</source>
-        <comment>Script link</comment>
         <translation>sein Name kann nicht der Name einer Datei sein.</translation>
     </message>
 </context>

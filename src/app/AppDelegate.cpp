@@ -306,7 +306,7 @@ void AppDelegate::showScriptManager()
     window->activateWindow();
 }
 
-void AppDelegate::terminate()
+bool AppDelegate::terminate()
 {
     const int running = int(m_registry->runningSchedulers().size());
     if (running > 0) {
@@ -318,9 +318,13 @@ void AppDelegate::terminate()
         content.informativeText = tr("They will be offered again at the next start.", "Alert - Window");
         content.buttons = { tr("Quit", "Alert - Window"), tr("Cancel", "Alert - Window") };
         if (Platform::alerts().make(content)->runModal().returnCode != AlertResponse::firstButtonReturn)
-            return;
+            return false;
     }
+    // Asked here rather than by the windows' closing on quit: an answer then would end only the editor.
+    if (m_documents && !m_documents->closeEditedDocuments())
+        return false;
     QApplication::quit();
+    return true;
 }
 
 bool AppDelegate::shouldKeepRunning() const

@@ -60,7 +60,8 @@ public:
 
     // Quit from a menu: while timers run, the user is asked first; their records stay for the next
     // launch either way.
-    void terminate();
+    // Asks first while timers run or scripts are edited; true when Quillet ends.
+    bool terminate();
     // Quillet goes on while a timer runs, its status item shows, one of its windows is visible, the
     // restore offer is to come or shows, or a power call or a notification is on its way.
     bool shouldKeepRunning() const;

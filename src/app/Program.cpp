@@ -11,6 +11,7 @@
 #include "platform/RunLoop.h"
 #include "platform/Storyboard.h"
 #include "platform/TimerAutomationService.h"
+#include "scripts/DocumentController.h"
 #include "scripts/GlobalActions.h"
 #include "scripts/ScriptsUi.h"
 
@@ -134,6 +135,8 @@ Program::Program(bool background)
     Platform::notificationCenter().setDeliveriesSettledHandler([this] { quitWhenIdleLater(); });
     QObject::connect(
         &m_statusBarMenu, &StatusBarMenu::quitRequested, &m_delegate, [this] { m_delegate.terminate(); });
+    QObject::connect(m_delegate.documentController(), &DocumentController::quitRequested, &m_delegate,
+        [this] { m_delegate.terminate(); });
     QObject::connect(&m_statusBarMenu, &StatusBarMenu::runningTimersRequested, &m_delegate,
         [this] { m_delegate.applicationShouldHandleReopen(false); });
     QObject::connect(&m_statusBarMenu, &StatusBarMenu::preferencesRequested, &m_delegate,

@@ -131,6 +131,22 @@ bool DocumentController::saveDocumentTo(Document* document)
     return path && write(document, *path);
 }
 
+bool DocumentController::closeEditedDocuments()
+{
+    std::vector<Document*> edited;
+    for (const std::unique_ptr<Document>& document : m_documents) {
+        if (document->isDocumentEdited())
+            edited.push_back(document.get());
+    }
+    for (Document* document : edited) {
+        if (document->windowController())
+            document->windowController()->showWindow();
+        if (!closeDocument(document))
+            return false;
+    }
+    return true;
+}
+
 bool DocumentController::closeDocument(Document* document)
 {
     if (document->isDocumentEdited()) {

@@ -36,8 +36,14 @@ public:
     bool saveDocumentTo(Document* document);
     // An edited document asks first: Save, Don't Save or Cancel. False when cancelled.
     bool closeDocument(Document* document);
+    // Before Quillet ends: each edited document, brought forward, asks as its closing would. False
+    // when the user cancelled one; those asked before it are closed by then.
+    bool closeEditedDocuments();
+    // Quit from an editor's menu: the application decides, as for Quit anywhere else.
+    void requestQuit() { Q_EMIT quitRequested(); }
 
 Q_SIGNALS:
+    void quitRequested();
     // A script was written somewhere; the script lists reload.
     void documentSaved(const QString& path);
 

@@ -99,6 +99,10 @@ ScriptEditorWindowController::ScriptEditorWindowController()
         tr("Run", "Script editor menu"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { runScript(); });
     script->addSeparator();
     command(tr("Close", "Script editor menu"), QKeySequence::Close, [this] { m_window->close(); });
+    command(tr("Quit Quillet", "Script editor menu"), QKeySequence::Quit, [] {
+        if (DocumentController* documents = DocumentController::shared())
+            documents->requestQuit();
+    });
 
     m_languageMenu = m_window->menuBar()->addMenu(tr("&Language", "Script editor menu"));
     auto* languages = new QActionGroup(m_languageMenu);

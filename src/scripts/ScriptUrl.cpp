@@ -6,6 +6,11 @@
 
 namespace {
 
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ScriptUrl", text);
+}
+
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -51,13 +56,13 @@ QString scriptError(DecodeError error)
 {
     switch (error) {
     case DecodeError::BrokenPercent:
-        return QCoreApplication::translate("ScriptUrl",
-            "its script has a “%” that is not followed by two hexadecimal digits.", "Script link");
+        return QCoreApplication::translate(
+            "ScriptUrl", "its script has a “%” that is not followed by two hexadecimal digits.");
     case DecodeError::TooLong:
-        return QCoreApplication::translate("ScriptUrl", "its script is larger than %1 KiB.", "Script link")
+        return QCoreApplication::translate("ScriptUrl", "its script is larger than %1 KiB.")
             .arg(ScriptUrl::maximumTextBytes / 1024);
     case DecodeError::NotUtf8:
-        return QCoreApplication::translate("ScriptUrl", "its script is not UTF-8 text.", "Script link");
+        return QCoreApplication::translate("ScriptUrl", "its script is not UTF-8 text.");
     }
     return {};
 }
@@ -88,22 +93,19 @@ Expected<ScriptUrl, QString> ScriptUrl::decode(const QString& url)
     query.truncate(query.indexOf('#') < 0 ? query.size() : query.indexOf('#'));
     const QList<QByteArray> items = query.split('&');
     if (question < 0 || items.size() < 3)
-        return unexpected(QCoreApplication::translate(
-            "ScriptUrl", "it has no script item (the third item of its query).", "Script link"));
+        return unexpected(tr("it has no script item (the third item of its query)."));
     // The name may come without a value; the text may not.
     const auto value = [](const QByteArray& item) {
         const qsizetype equals = item.indexOf('=');
         return equals < 0 ? QByteArrayView() : QByteArrayView(item).sliced(equals + 1);
     };
     if (value(items[2]).isEmpty())
-        return unexpected(
-            QCoreApplication::translate("ScriptUrl", "its script item has no text.", "Script link"));
+        return unexpected(tr("its script item has no text."));
     const auto text = percentDecode(value(items[2]));
     if (!text)
         return unexpected(scriptError(text.error()));
     const auto name = percentDecode(value(items[1]));
     if (!name || !isSafeName(*name))
-        return unexpected(QCoreApplication::translate(
-            "ScriptUrl", "its name cannot be the name of a file.", "Script link"));
+        return unexpected(tr("its name cannot be the name of a file."));
     return ScriptUrl { *name, *text };
 }

@@ -155,6 +155,34 @@ TEST_F(AppDelegateTest, QuitWithRunningTimersAsksFirst)
     EXPECT_EQ(cacheRecordCount(), 2);
 }
 
+// Quit asks for each edited script as closing its window would, before Quillet ends: Cancel keeps
+// Quillet and that script; once every one is answered, Quillet ends without being asked again.
+TEST_F(AppDelegateTest, QuitAsksForEveryEditedScriptFirst)
+{
+    ScriptsUi::registerControllers(*platform.storyboard);
+    platform.defaults->set(DefaultsKeys::alreadyLaunched, true);
+    launch();
+    for (const QString& name : { QStringLiteral("One"), QStringLiteral("Two") })
+        platform.applicationInstance->request(
+            QStringLiteral("quillet://new?v=1&name=%1&script=log").arg(name));
+    const auto& documents = delegate.documentController()->documents();
+    ASSERT_EQ(documents.size(), 2u);
+
+    platform.alerts->respond(AlertResponse { AlertResponse::firstButtonReturn + 1 }); // Don't Save
+    platform.alerts->respond(AlertResponse { AlertResponse::firstButtonReturn + 2 }); // Cancel
+    EXPECT_FALSE(delegate.terminate());
+    ASSERT_EQ(platform.alerts->shown.size(), 2u);
+    EXPECT_TRUE(platform.alerts->shown[0].messageText.contains(QStringLiteral("“One”")));
+    EXPECT_TRUE(platform.alerts->shown[1].messageText.contains(QStringLiteral("“Two”")));
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(documents.front()->displayName(), QStringLiteral("Two"));
+
+    platform.alerts->respond(AlertResponse { AlertResponse::firstButtonReturn + 1 }); // Don't Save
+    EXPECT_TRUE(delegate.terminate());
+    EXPECT_EQ(platform.alerts->shown.size(), 3u);
+    EXPECT_TRUE(documents.empty());
+}
+
 TEST_F(AppDelegateTest, ProgramGoesOnWhileATimerRunsOrAWindowShows)
 {
     EXPECT_FALSE(delegate.shouldKeepRunning());

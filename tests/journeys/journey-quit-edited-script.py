@@ -1,0 +1,44 @@
+"""Quit while a script is being written: Quillet asks about the edited script before it ends. Cancel keeps
+Quillet and every typed character; Save, through the save dialog, writes the script and Quillet ends."""
+import os
+import urllib.parse
+
+from journey import Session, answer_alert, check, run, text_of, wait_for
+
+
+def journey():
+    with Session("quit-edited-script") as s:
+        s.write_settings({"alreadyLaunched": "true"})
+        quillet = s.start(dry_run=True)
+        link = "quillet://new?v=1&name=Nightly&script=" + urllib.parse.quote('log "nightly"')
+        check(s.wait_exit(s.start(link, dry_run=True)) == 0, "the link was not handed over")
+        editor = s.window(name=lambda n: n.rstrip("*") == "Nightly", what="the link's editor")
+        script = s.find("text", "Script", root=editor)
+        s.click(script)
+        s.key("ctrl+End")
+        s.type("\nlog \"done\"")
+        typed = 'log "nightly"\nlog "done"'
+        wait_for(lambda: text_of(script) == typed, 5, "the typed line in the editor")
+
+        s.key("ctrl+q")
+        texts = answer_alert(s, "Cancel")
+        check("“Nightly”" in texts, f"the question does not name the script: {texts!r}")
+        check(quillet.poll() is None, "Quillet ended although the question was cancelled")
+        check(text_of(s.find("text", "Script", root=editor)) == typed, "the cancelled quit changed the script")
+
+        s.key("ctrl+q")
+        answer_alert(s, "Save")
+        dialog = s.window(role="dialog", name="Save Script")
+        s.click(s.find("text", "File name:", root=dialog))
+        s.key("ctrl+a")
+        s.type("Nightly")
+        s.key("Return")
+        saved = os.path.join(s.scripts_folder, "Nightly.scpt")
+        wait_for(lambda: os.path.exists(saved), 10, f"{saved}")
+        check(s.wait_exit(quillet, timeout=10) == 0, "Quillet did not end after the script was saved")
+        with open(saved, encoding="utf-8") as f:
+            content = f.read()
+        check(content.rstrip("\n") == typed, f"the saved script is {content!r}")
+
+
+run(journey)
