@@ -1191,6 +1191,16 @@ Runs on Qt %1.</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>At %1</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SchedulerWindowController</name>

@@ -1224,6 +1224,16 @@ Läuft mit Qt %1.</translation>
         <comment>Alert - Window</comment>
         <translation>Beenden Sie alle nicht benötigten Anwendungen und speichern Sie alle Dokumente, damit die Aktion „%1“ nicht unterbrochen wird.</translation>
     </message>
+    <message>
+        <source>At %1</source>
+        <comment>Mode label</comment>
+        <translation>Um %1</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <comment>Mode label</comment>
+        <translation>In %1</translation>
+    </message>
 </context>
 <context>
     <name>SchedulerWindowController</name>

@@ -141,12 +141,6 @@ void SchedulerViewController::setScheduler(std::shared_ptr<Scheduler> scheduler)
     render();
 }
 
-QString SchedulerViewController::label() const
-{
-    const TimerMode mode = m_scheduler ? m_scheduler->mode() : TimerMode::Relative;
-    return isCountdownMode(mode) ? QStringLiteral("At") : QStringLiteral("In");
-}
-
 TimerSpec SchedulerViewController::pickedSpec() const
 {
     if (m_scheduler->mode() == TimerMode::ProgramEnd) {
@@ -252,7 +246,8 @@ void SchedulerViewController::renderModeLabel()
         else
             figure = DateComponentsFormatter::durationText(Platform::now().msecsTo(*executeAt) / 1000.0);
     }
-    m_modeLabel->setText(label() + QLatin1Char(' ') + figure);
+    m_modeLabel->setText(isCountdownMode(timer.mode()) ? tr("At %1", "Mode label").arg(figure)
+                                                       : tr("In %1", "Mode label").arg(figure));
     if (timer.mode() == TimerMode::ProgramEnd && !executeAt)
         m_modeLabel->setText(programModeLabel());
     const bool daily = timer.mode() == TimerMode::Daily;

@@ -42,8 +42,6 @@ public:
     void setScheduler(std::shared_ptr<Scheduler> scheduler);
     void setWindowController(SchedulerWindowController* window) { m_window = window; }
 
-    // "In" for clock-time modes, "At" for countdowns.
-    QString label() const;
     // What Start would start: the timer's mode and days with the picker's value.
     TimerSpec pickedSpec() const;
     // The days as the mode label's tooltip says them, Monday first: "Mon–Fri", "Mon, Wed, Sat".

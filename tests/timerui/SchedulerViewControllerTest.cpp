@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +41,18 @@ TEST_F(TimerViewTest, NewCountdownWindowShowsZeroAndTheClockTimeAdvancingEachSec
     EXPECT_EQ(picker(window), QStringLiteral("00:05:00"));
     platform.advance(1);
     EXPECT_EQ(modeLabel(window), QStringLiteral("At 12:05:02"));
+}
+
+// The mode label is a translated text like the rest of the window.
+TEST_F(TimerViewTest, AGermanUserReadsTheWindowInGerman)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(QUILLET_TRANSLATIONS "/quillet_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const Window window = open();
+    EXPECT_EQ(modeLabel(window), QStringLiteral("Um 12:00:00"));
+    EXPECT_EQ(window.view->startButton()->text(), QStringLiteral("Starten"));
+    QCoreApplication::removeTranslator(&german);
 }
 
 // Stop keeps the time left in the picker, and Start runs for that time left.
