@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev libqt6svg6 qt6-svg-dev qt6-l10n-tools
-  libsqlite3-dev
+  libsqlite3-dev libxcb1-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-daemon dbus-bin
   fonts-dejavu-core tzdata

@@ -305,7 +305,8 @@ Timers (Quillet is started without a window when it does not run):
 
 Options:
   --background    starts Quillet without a window
-  --new-timer MODE  opens a new timer window of MODE (relative, repeat, absolute, daily)
+  --new-timer MODE  opens a new timer window of MODE (relative, repeat, absolute, daily,
+                    programend)
   -h, --help      shows this text
   -v, --version   shows Quillet&apos;s version
 
@@ -891,7 +892,7 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--new-timer takes a mode (relative, repeat, absolute or daily), not &quot;%1&quot;</source>
+        <source>--new-timer takes a mode (relative, repeat, absolute, daily or programend), not &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1020,6 +1021,11 @@ Runs on Qt %1.</source>
     </message>
     <message>
         <source>These timers fell due while Quillet was not running and did not run:</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 on %3</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1193,12 +1199,12 @@ Runs on Qt %1.</source>
     </message>
     <message>
         <source>At %1</source>
-        <comment>Mode label</comment>
+        <comment>Mode label: the clock time when the action runs</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In %1</source>
-        <comment>Mode label</comment>
+        <comment>Mode label: the time left until the action runs</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

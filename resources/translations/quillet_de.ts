@@ -305,7 +305,8 @@ Timers (Quillet is started without a window when it does not run):
 
 Options:
   --background    starts Quillet without a window
-  --new-timer MODE  opens a new timer window of MODE (relative, repeat, absolute, daily)
+  --new-timer MODE  opens a new timer window of MODE (relative, repeat, absolute, daily,
+                    programend)
   -h, --help      shows this text
   -v, --version   shows Quillet&apos;s version
 
@@ -335,7 +336,8 @@ Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
 
 Optionen:
   --background    startet Quillet ohne Fenster
-  --new-timer MODUS  öffnet ein neues Timerfenster im MODUS (relative, repeat, absolute, daily)
+  --new-timer MODUS  öffnet ein neues Timerfenster im MODUS (relative, repeat, absolute, daily,
+                     programend)
   -h, --help      zeigt diesen Text
   -v, --version   zeigt die Version von Quillet
 
@@ -924,8 +926,8 @@ Läuft mit Qt %1.</translation>
         <translation>unerwartetes Argument %1</translation>
     </message>
     <message>
-        <source>--new-timer takes a mode (relative, repeat, absolute or daily), not &quot;%1&quot;</source>
-        <translation>--new-timer erwartet einen Modus (relative, repeat, absolute oder daily), nicht „%1“</translation>
+        <source>--new-timer takes a mode (relative, repeat, absolute, daily or programend), not &quot;%1&quot;</source>
+        <translation>--new-timer erwartet einen Modus (relative, repeat, absolute, daily oder programend), nicht „%1“</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1057,11 @@ Läuft mit Qt %1.</translation>
         <source>These timers fell due while Quillet was not running and did not run:</source>
         <comment>Alert - Window</comment>
         <translation>Diese Timer wurden fällig, während Quillet nicht lief, und wurden nicht ausgeführt:</translation>
+    </message>
+    <message>
+        <source>%1 at %2 on %3</source>
+        <comment>Alert - Window</comment>
+        <translation>%1 um %2 am %3</translation>
     </message>
 </context>
 <context>
@@ -1226,12 +1233,12 @@ Läuft mit Qt %1.</translation>
     </message>
     <message>
         <source>At %1</source>
-        <comment>Mode label</comment>
+        <comment>Mode label: the clock time when the action runs</comment>
         <translation>Um %1</translation>
     </message>
     <message>
         <source>In %1</source>
-        <comment>Mode label</comment>
+        <comment>Mode label: the time left until the action runs</comment>
         <translation>In %1</translation>
     </message>
 </context>

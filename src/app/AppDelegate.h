@@ -52,8 +52,8 @@ public:
     // A later start of Quillet with no URL: with no window visible the running-timers window shows.
     bool applicationShouldHandleReopen(bool hasVisibleWindows);
     // A quillet: URL opens a new script editor, filled in from the URL when it is well formed.
-    // `quillet:new-timer?mode=relative|repeat|absolute|daily` opens a new timer window of that mode (the
-    // desktop entry's actions); any other `quillet:` URL is a new script.
+    // `quillet:new-timer?mode=relative|repeat|absolute|daily|programend` opens a new timer window of
+    // that mode (the desktop entry's actions); any other `quillet:` URL is a new script.
     void handleExternalURL(const QString& url);
     // The new-timer commands by mode name, as the desktop entry's actions give it; false for no mode.
     bool openNewTimerWindowOfMode(const QString& modeName);

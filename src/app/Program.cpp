@@ -71,8 +71,8 @@ std::optional<QString> Program::usageError(const QStringList& arguments)
             const bool known = std::any_of(std::begin(allTimerModes), std::end(allTimerModes),
                 [&mode](TimerMode each) { return timerModeCaseName(each).toLower() == mode; });
             if (!known)
-                return QCoreApplication::translate(
-                    "Program", "--new-timer takes a mode (relative, repeat, absolute or daily), not \"%1\"")
+                return QCoreApplication::translate("Program",
+                    "--new-timer takes a mode (relative, repeat, absolute, daily or programend), not \"%1\"")
                     .arg(mode.left(200));
             continue;
         }
@@ -93,7 +93,8 @@ QString Program::linkArgument(const QStringList& arguments)
     return url;
 }
 
-std::optional<int> Program::handOverToRunningInstance(const QStringList& arguments)
+std::optional<int> Program::handOverToRunningInstance(
+    const QStringList& arguments, const DesktopActivation& activation)
 {
     ApplicationInstance& instance = Platform::applicationInstance();
     if (instance.claim() != ApplicationInstance::Claim::Secondary)
@@ -104,7 +105,7 @@ std::optional<int> Program::handOverToRunningInstance(const QStringList& argumen
     QString url = linkArgument(arguments);
     if (const QString mode = newTimerMode(arguments); !mode.isEmpty())
         url = QStringLiteral("quillet:new-timer?mode=") + mode;
-    if (auto handed = instance.handOver(url); !handed) {
+    if (auto handed = instance.handOver(url, activation); !handed) {
         const QString refusal = handed.error();
         std::fprintf(stderr, "%s\n",
             qPrintable(refusal.isEmpty()

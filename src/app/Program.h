@@ -4,6 +4,7 @@
 #include "app/StatusBarMenu.h"
 #include "app/TimerAutomationHandler.h"
 #include "engine/SchedulerController.h"
+#include "platform/ApplicationInstance.h"
 #include "timerui/TimerWindows.h"
 
 #include <QStringList>
@@ -23,10 +24,12 @@ public:
     // The catalogues of the user's language: Quillet's from the bundle and Qt's own.
     static void loadTranslations();
     // A later start hands its request to the running Quillet: the `quillet:` URL among the arguments,
-    // or a reopen. Gives the exit status when this process is not the instance, nothing when it is.
-    static std::optional<int> handOverToRunningInstance(const QStringList& arguments);
-    // The mode of `--new-timer MODE` (relative, repeat, absolute, daily), the desktop entry's actions;
-    // empty without one.
+    // or a reopen, with the activation the desktop gave this start so that the running Quillet's windows
+    // may take the focus. Gives the exit status when this process is not the instance, nothing when it is.
+    static std::optional<int> handOverToRunningInstance(
+        const QStringList& arguments, const DesktopActivation& activation);
+    // The mode of `--new-timer MODE` (relative, repeat, absolute, daily, programend), as the desktop
+    // entry's actions give it; empty without one.
     static QString newTimerMode(const QStringList& arguments);
     // What is wrong with the start's own arguments (`--background`, `--new-timer MODE`, `quillet:`
     // links), in words; nothing when they are all of those.

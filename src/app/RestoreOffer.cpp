@@ -15,10 +15,13 @@
 #include "platform/Platform.h"
 #include "platform/ProcessWatcher.h"
 #include "platform/RunLoop.h"
+#include "timerui/SchedulerViewController.h"
 #include "timerui/TimerWindows.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +39,14 @@ QString actionName(const SchedulerCache& record)
 QString clockText(const QTime& time)
 {
     return QLocale().toString(time, time.second() ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+}
+
+bool everyDay(const TimerDays& days)
+{
+    return std::all_of(std::begin(allTimerDays), std::end(allTimerDays), [&days](TimerDaily day) {
+        const auto found = days.find(day);
+        return found != days.end() && found->second;
+    });
 }
 
 // One line a timer, up to ten, then how many more.
@@ -166,6 +177,10 @@ QString RestoreOffer::describe(const SchedulerCache& record, const QDateTime& no
         return QCoreApplication::translate("RestoreOffer", "%1 at %2", "Alert - Window")
             .arg(action, clockText(timerSpec.clockTime.value_or(QTime())));
     case TimerMode::Daily:
+        if (!everyDay(timerSpec.days))
+            return QCoreApplication::translate("RestoreOffer", "%1 at %2 on %3", "Alert - Window")
+                .arg(action, clockText(timerSpec.clockTime.value_or(QTime())),
+                    SchedulerViewController::daysText(timerSpec.days));
         return QCoreApplication::translate("RestoreOffer", "%1 daily at %2", "Alert - Window")
             .arg(action, clockText(timerSpec.clockTime.value_or(QTime())));
     case TimerMode::ProgramEnd:

@@ -6,12 +6,14 @@
 #include "platform/linux/DBusTimerAutomationClient.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/PidfdProcessWatcher.h"
+#include "platform/linux/XdgActivation.h"
 #include "platform/linux/XdgLoginItems.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -32,13 +34,21 @@ int runCommand(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // For the running Quillet's windows when this start hands over; Qt spends the startup id on the
+    // first window it shows itself.
+    const DesktopActivation activation = XdgActivation::fromEnvironment();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (CommandLine::isCommand(arguments))
+    if (CommandLine::isCommand(arguments)) {
+        // The Quillet that a verb starts in the background shows nothing.
+        XdgActivation::clearEnvironment();
         return runCommand(argc, argv);
+    }
 
     QApplication application(argc, argv);
+    // Nothing Quillet starts (a script) inherits them.
+    XdgActivation::clearEnvironment();
     Program::describeApplication();
     ScopedPlatform platform(LinuxPlatform::services());
     if (const std::optional<QString> wrong = Program::usageError(QApplication::arguments())) {
@@ -46,18 +56,23 @@ int main(int argc, char* argv[])
             qPrintable(QCoreApplication::translate("CommandLine", "Try 'quillet --help'.")));
         return CommandLine::Usage;
     }
-    if (const std::optional<int> status = Program::handOverToRunningInstance(QApplication::arguments()))
+    if (const std::optional<int> status
+        = Program::handOverToRunningInstance(QApplication::arguments(), activation))
         return *status;
     // The desktop entry's actions ask for a window of one mode instead of the plain first window, and a
     // link for the window it names.
     const QString newTimer = Program::newTimerMode(QApplication::arguments());
     const QString link = Program::linkArgument(QApplication::arguments());
-    Program program(QApplication::arguments().contains(QStringLiteral("--background")) || !newTimer.isEmpty()
-        || !link.isEmpty());
-    if (!newTimer.isEmpty())
-        program.delegate().openNewTimerWindowOfMode(newTimer);
-    else if (!link.isEmpty())
-        program.delegate().handleExternalURL(link);
+    // The startup id went to Qt already.
+    std::unique_ptr<Program> program;
+    XdgActivation::apply({ {}, activation.activationToken }, [&] {
+        program = std::make_unique<Program>(QApplication::arguments().contains(QStringLiteral("--background"))
+            || !newTimer.isEmpty() || !link.isEmpty());
+        if (!newTimer.isEmpty())
+            program->delegate().openNewTimerWindowOfMode(newTimer);
+        else if (!link.isEmpty())
+            program->delegate().handleExternalURL(link);
+    });
     // Where this start looks for its companions: an installed copy must find them beside itself.
     const auto found = [](const QString& path) {
         return QFileInfo(path).isExecutable() ? path : QStringLiteral("missing");

@@ -97,10 +97,12 @@ SchedulerViewController::SchedulerViewController(QWidget* parent)
     m_modeLabel->setPalette(labelPalette);
     // Refreshed every second: at one size that fits every figure it shows (up to a week ahead in Daily
     // mode), a new text repaints the label alone instead of laying out the whole window again.
-    m_modeLabel->setText(QStringLiteral("In -888:88:88"));
-    m_modeLabelSize = m_modeLabel->sizeHint();
+    for (const TimerMode mode : { TimerMode::Relative, TimerMode::Absolute }) {
+        m_modeLabel->setText(label(mode, QStringLiteral("-888:88:88")));
+        m_modeLabelSize = m_modeLabelSize.expandedTo(m_modeLabel->sizeHint());
+    }
     m_modeLabel->setFixedSize(m_modeLabelSize);
-    m_modeLabel->setText(QStringLiteral("At 00:00:00"));
+    m_modeLabel->setText(label(TimerMode::Relative, QStringLiteral("00:00:00")));
     m_modeLabel->setEnabled(false);
     m_startButton->setText(tr("Start", "Start button"));
     m_modeLabel->setAccessibleDescription(tr("When the action runs", "Mode label"));
@@ -139,6 +141,12 @@ void SchedulerViewController::setScheduler(std::shared_ptr<Scheduler> scheduler)
     m_scheduler->setDelegate(this);
     m_shown = {};
     render();
+}
+
+QString SchedulerViewController::label(TimerMode mode, const QString& figure)
+{
+    return isCountdownMode(mode) ? tr("At %1", "Mode label: the clock time when the action runs").arg(figure)
+                                 : tr("In %1", "Mode label: the time left until the action runs").arg(figure);
 }
 
 TimerSpec SchedulerViewController::pickedSpec() const
@@ -246,8 +254,7 @@ void SchedulerViewController::renderModeLabel()
         else
             figure = DateComponentsFormatter::durationText(Platform::now().msecsTo(*executeAt) / 1000.0);
     }
-    m_modeLabel->setText(isCountdownMode(timer.mode()) ? tr("At %1", "Mode label").arg(figure)
-                                                       : tr("In %1", "Mode label").arg(figure));
+    m_modeLabel->setText(label(timer.mode(), figure));
     if (timer.mode() == TimerMode::ProgramEnd && !executeAt)
         m_modeLabel->setText(programModeLabel());
     const bool daily = timer.mode() == TimerMode::Daily;

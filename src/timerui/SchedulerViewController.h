@@ -42,6 +42,8 @@ public:
     void setScheduler(std::shared_ptr<Scheduler> scheduler);
     void setWindowController(SchedulerWindowController* window) { m_window = window; }
 
+    // "In 01:20:00" for clock-time modes, "At 23:00:00" for countdowns, in the user's language.
+    static QString label(TimerMode mode, const QString& figure);
     // What Start would start: the timer's mode and days with the picker's value.
     TimerSpec pickedSpec() const;
     // The days as the mode label's tooltip says them, Monday first: "Mon–Fri", "Mon, Wed, Sat".

@@ -3,6 +3,7 @@
 #include "TestPlatform.h"
 #include "app/IntroViewController.h"
 #include "app/IntroWindowController.h"
+#include "persistence/TimerMode.h"
 #include "platform/Bundle.h"
 #include "platform/PowerActions.h"
 
@@ -83,6 +84,44 @@ TEST(Program, GoesOnFromTheIntroductionToTheFirstTimerWindow)
     EXPECT_EQ(QApplication::exec(), 2);
     EXPECT_TRUE(alive);
     EXPECT_EQ(program.registry().schedulers().size(), 1u);
+}
+
+// A later start hands over what it was asked for, with the desktop's leave for the running Quillet's
+// windows to take the focus.
+TEST(Program, ALaterStartHandsItsRequestAndActivationOver)
+{
+    TestPlatform platform;
+    platform.applicationInstance->claimed = ApplicationInstance::Claim::Secondary;
+    const DesktopActivation clicked { QStringLiteral("launcher-42_TIME1234"), QStringLiteral("token-7") };
+    const auto handOver = [&](QStringList arguments) {
+        arguments.prepend(QStringLiteral("quillet"));
+        return Program::handOverToRunningInstance(arguments, clicked);
+    };
+    EXPECT_EQ(handOver({}), 0);
+    EXPECT_EQ(handOver({ QStringLiteral("--new-timer"), QStringLiteral("daily") }), 0);
+    EXPECT_EQ(handOver({ QStringLiteral("quillet:script?name=Tidy.sh") }), 0);
+    EXPECT_EQ(handOver({ QStringLiteral("--background") }), 0); // the command line's start: nothing to show
+    EXPECT_EQ(platform.applicationInstance->handedOver,
+        QStringList({ QString(), QStringLiteral("quillet:new-timer?mode=daily"),
+            QStringLiteral("quillet:script?name=Tidy.sh") }));
+    EXPECT_EQ(platform.applicationInstance->activations, QList<DesktopActivation>(3, clicked));
+
+    platform.applicationInstance->claimed = ApplicationInstance::Claim::Primary;
+    EXPECT_EQ(handOver({}), std::nullopt);
+}
+
+// The refusal of a mode names every mode that --new-timer takes.
+TEST(Program, NewTimerTakesEveryModeItsUsageNames)
+{
+    const std::optional<QString> refusal = Program::usageError(
+        { QStringLiteral("quillet"), QStringLiteral("--new-timer"), QStringLiteral("bogus") });
+    ASSERT_TRUE(refusal);
+    for (TimerMode mode : allTimerModes) {
+        const QString name = timerModeCaseName(mode).toLower();
+        EXPECT_EQ(Program::usageError({ QStringLiteral("quillet"), QStringLiteral("--new-timer"), name }),
+            std::nullopt);
+        EXPECT_TRUE(refusal->contains(name)) << qPrintable(*refusal);
+    }
 }
 
 // The desktop matches a window to its menu entry, icon and metadata by one name: the entry's file name,

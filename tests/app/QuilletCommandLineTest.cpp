@@ -129,7 +129,9 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
         { { "--help" }, 0, "--new-timer MODE", "^$" },
         { { "--bogus" }, 2, "^$", "^quillet: unknown option --bogus\\n" },
         { { "-x" }, 2, "^$", "^quillet: unknown option -x\\n" },
-        { { "--new-timer", "bogus" }, 2, "^$", "^quillet: --new-timer takes a mode" },
+        { { "--help" }, 0, "absolute, daily,\\n +programend\\)", "^$" },
+        { { "--new-timer", "bogus" }, 2, "^$",
+            "^quillet: --new-timer takes a mode \\(relative, repeat, absolute, daily or programend\\)" },
         { { "--background" }, 0, "^$", "" }, // one runs already: nothing to show
         { { "slep", "in", "10s" }, 2, "^$", "^quillet: slep is not a command\\n" },
         { { "sleep", "in" }, 2, "^$", "^quillet: in takes a length\\n" },
@@ -270,6 +272,33 @@ TEST_F(QuilletCommandLine, AScriptTimersNotificationReachesTheDesktop)
         },
         20000))
         << testing::PrintToString(describe(bus.calls(QStringLiteral("Notify"))));
+}
+
+// The desktop's leave to take the focus was for Quillet's windows: a script never inherits it.
+TEST_F(QuilletCommandLine, AScriptInheritsNoStartupIdNorActivationToken)
+{
+    ASSERT_TRUE(bus.ready());
+    const QString output = home.filePath(QStringLiteral("environment"));
+    ASSERT_TRUE(writeScript(QStringLiteral("Environment.sh"),
+        "env > \"" + output.toUtf8() + ".part\" && mv \"" + output.toUtf8() + ".part\" \"" + output.toUtf8()
+            + "\"\n"));
+    const QProcessEnvironment commands = environment;
+    environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("launcher-42_TIME1234"));
+    environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("token-7"));
+    ASSERT_TRUE(startQuillet()) << quillet.readAll().constData();
+    environment = commands;
+
+    EXPECT_EQ(run({ QStringLiteral("run"), QStringLiteral("Environment.sh"), QStringLiteral("in"),
+                      QStringLiteral("1s") })
+                  .status,
+        0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(output); }, 20000));
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray inherited = file.readAll();
+    EXPECT_TRUE(inherited.contains("XDG_DATA_HOME=")) << inherited.constData();
+    EXPECT_FALSE(inherited.contains("DESKTOP_STARTUP_ID")) << inherited.constData();
+    EXPECT_FALSE(inherited.contains("XDG_ACTIVATION_TOKEN")) << inherited.constData();
 }
 
 // With 17 timers two ids must begin with the same figure.

@@ -257,7 +257,9 @@ TEST_F(RestoreOfferTest, TheOfferNamesEachTimerAndTheMissedOnes)
     addRecord(1, platform.now().addSecs(4800)); // Sleep in 01:20:00
     addRecord(3, platform.now().addSecs(300), 600, {}, 1); // Restart every 00:10:00
     addRecord(1, QDateTime(QDate(2026, 12, 6), QTime(22, 30)), 0, {}, 3); // missed on Sunday
-    for (int i = 0; i < 9; ++i)
+    addRecord(
+        4, QDateTime(platform.now().date().addDays(1), QTime(7, 30)), 0, QStringLiteral("2;3;4;5;6"), 0);
+    for (int i = 0; i < 8; ++i)
         addRecord(1, platform.now().addSecs(60 * (i + 1)));
     platform.alerts->respond(AlertResponse { No });
     RestoreOffer::offer(allRecords(), registry, windows);
@@ -267,6 +269,7 @@ TEST_F(RestoreOfferTest, TheOfferNamesEachTimerAndTheMissedOnes)
     EXPECT_TRUE(lines.contains(QStringLiteral("Shutdown at 23:00"))) << qPrintable(text);
     EXPECT_TRUE(lines.contains(QStringLiteral("Sleep in 01:20:00"))) << qPrintable(text);
     EXPECT_TRUE(lines.contains(QStringLiteral("Restart every 00:10:00"))) << qPrintable(text);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Shutdown at 07:30 on Mon–Fri"))) << qPrintable(text);
     // Twelve to continue: ten of them, then the rest counted.
     EXPECT_TRUE(lines.contains(QStringLiteral("and 2 more"))) << qPrintable(text);
     EXPECT_EQ(lines.count(QStringLiteral("Sleep in 00:09:00")), 0) << qPrintable(text);

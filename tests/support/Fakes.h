@@ -235,15 +235,17 @@ class FakeApplicationInstance final : public ApplicationInstance
 {
 public:
     Claim claim() override { return claimed; }
-    Expected<void, QString> handOver(const QString& url) override
+    Expected<void, QString> handOver(const QString& url, const DesktopActivation& activation) override
     {
         handedOver << url;
+        activations << activation;
         return {};
     }
     std::optional<QString> request(const QString& url) { return requested(url); }
 
     Claim claimed = Claim::Primary;
     QStringList handedOver;
+    QList<DesktopActivation> activations;
 };
 
 // Keeps what the timers did, as "started <id>", "executed <id> <action>", "stopped <id> by user" or
