@@ -11,7 +11,7 @@ _quillet()
 
     local actions="sleep shutdown restart logout hibernate hybrid-sleep lock run"
     local verbs="$actions list stop postpone preset --help --version --background --new-timer"
-    local scripts="${XDG_DATA_HOME:-$HOME/.local/share}/Application Scripts/com.Vendane.Quillet"
+    local scripts="${XDG_DATA_HOME:-$HOME/.local/share}/Quillet/Scripts"
 
     if ((cword == 1)); then
         COMPREPLY=($(compgen -W "$verbs" -- "$cur"))

@@ -88,7 +88,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quillet keeps its timers in %1, and it cannot open it: %2. Quillet ends now; it can start again once the store can be opened.</source>
+        <source>Quillet keeps its timers in %1 and cannot open it: %2. Quillet quits now; start it again once the store can be opened.</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -296,7 +296,7 @@ Timers (Quillet is started without a window when it does not run):
                                       your programs), after the warning
   ACTION is sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock, or
   run SCRIPT (a file of the scripts folder); hibernate and hybrid-sleep only where
-  the computer can
+  the computer supports them
 
   quillet list [--json]               the timers: id, action, mode, time left
   quillet stop ID|all                 stops a running timer (ID or its beginning), or all
@@ -310,7 +310,7 @@ Options:
   -h, --help      shows this text
   -v, --version   shows Quillet&apos;s version
 
-A started timer&apos;s id goes to standard output, also when it runs but could not be saved.
+A started timer&apos;s id goes to standard output, even when it runs but could not be saved.
 Exit status: 0 done, 1 refused or not saved (the reason goes to standard error), 2 usage
 error.
 </source>
@@ -478,16 +478,7 @@ error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The folder of %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A workflow runs its “run” file as it is. It is shown here and cannot be edited.</source>
-        <comment>Script editor</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A workflow runs its “run” file as it is. Its contents are no text to show.</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -495,14 +486,18 @@ error.
         <source>%1 cannot be replaced.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A workflow runs its “run” file as it is. Its contents are not text and cannot be shown.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder for %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GlobalActions</name>
-    <message>
-        <source>Unable to create Scripts folder</source>
-        <comment>Alert - Window</comment>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Please create the folder %1 yourself. It lies in a hidden folder: show hidden files in the file manager to reach it.</source>
         <comment>Alert - Window</comment>
@@ -524,7 +519,12 @@ error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Timers that shut down, restart, suspend, log out or run your scripts.
+        <source>The scripts folder cannot be created</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timers that shut the computer down, restart it, put it to sleep, log you out or run your scripts.
 
 Copyright 2026 Vendane. All rights reserved. Redistribution of this package is allowed unchanged; no other rights are granted.
 
@@ -537,11 +537,6 @@ Runs on Qt %1.</source>
     <name>IntroViewController</name>
     <message>
         <source>Welcome to Quillet</source>
-        <comment>Introduction</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shut down, restart, suspend or log out after a countdown, at a clock time, again and again, or on chosen days; or run one of your scripts.</source>
         <comment>Introduction</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -562,6 +557,11 @@ Runs on Qt %1.</source>
     </message>
     <message>
         <source>An hourglass with a power button: Quillet&apos;s picture</source>
+        <comment>Introduction</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down, restart, sleep or log out after a countdown, at a clock time, again and again, or on chosen days; or run one of your scripts.</source>
         <comment>Introduction</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -724,11 +724,6 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Start at login is switched off, and the introduction shows again at the next start.</source>
-        <comment>Alert - Window</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reset</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
@@ -738,17 +733,17 @@ Runs on Qt %1.</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Start at login is switched off, and the introduction is shown again at the next start.</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesPrefabsViewController</name>
     <message>
         <source>Add</source>
         <comment>Presets</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log Out, or a script (click again)</source>
-        <comment>Action selector</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -784,6 +779,11 @@ Runs on Qt %1.</source>
     <message>
         <source>Name</source>
         <comment>Presets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Out, or click again for more actions and scripts</source>
+        <comment>Action selector</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -892,7 +892,7 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--new-timer wants a mode (relative, repeat, absolute, daily or programend), not &quot;%1&quot;</source>
+        <source>--new-timer takes a mode (relative, repeat, absolute, daily or programend), not &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1000,17 +1000,7 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These timers fell due while Quillet was not running, and did not run:</source>
-        <comment>Alert - Window</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Missed timers</source>
-        <comment>Alert - Window</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are some timers that did not finish last time and are still valid, do you want to continue running them? (After 60 seconds the timers will start automatically)</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1021,6 +1011,16 @@ Runs on Qt %1.</source>
     </message>
     <message>
         <source>%1 when %2 ended</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some timers did not finish last time and are still valid. Do you want to continue running them? (They start again automatically after 60 seconds.)</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These timers fell due while Quillet was not running and did not run:</source>
         <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1092,36 +1092,31 @@ Runs on Qt %1.</source>
 <context>
     <name>Scheduler</name>
     <message>
-        <source>Action %1 will execute soon!</source>
-        <comment>Notifiation</comment>
+        <source>Action %1 will run soon!</source>
+        <comment>Notification</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>+10 min</source>
-        <comment>Notifiation</comment>
+        <comment>Notification</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SchedulerController</name>
     <message>
-        <source>Quillet could not run the script %1: %2</source>
-        <comment>Notifiation</comment>
+        <source>Quillet could not save its timers: %1</source>
+        <comment>Notification</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quillet could not save its timers: %1</source>
+        <source>Quillet could not run the script %1: %2</source>
         <comment>Notification</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SchedulerViewController</name>
-    <message>
-        <source>Log Out, or a script (click again)</source>
-        <comment>Action selector</comment>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Script Manager…</source>
         <comment>Action selector</comment>
@@ -1140,16 +1135,6 @@ Runs on Qt %1.</source>
     <message>
         <source>Quit all applications</source>
         <comment>Alert - Window</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.</source>
-        <comment>Alert - Window</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Action %1 was not executed, sorry</source>
-        <comment>Notifiation</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1190,6 +1175,26 @@ Runs on Qt %1.</source>
     <message>
         <source>every day</source>
         <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Out, or click again for more actions and scripts</source>
+        <comment>Action selector</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action %1 was not executed, sorry.</source>
+        <comment>Notification</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs every day</source>
+        <comment>Mode label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit all unnecessary applications and save all documents, so that nothing interrupts the action “%1”.</source>
+        <comment>Alert - Window</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1370,11 +1375,6 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The shell finds no syntax error.</source>
-        <comment>Script editor</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Script</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
@@ -1401,6 +1401,11 @@ Runs on Qt %1.</source>
     </message>
     <message>
         <source>Checking…</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shell found no syntax errors.</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1458,17 +1463,17 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The script could not be written to run.</source>
-        <comment>Script editor</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The script runs.</source>
-        <comment>Script editor</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Quillet builds and runs AppleScript and shell scripts only.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script could not be written to a temporary file to run it.</source>
+        <comment>Script editor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script is running.</source>
         <comment>Script editor</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1481,18 +1486,6 @@ Runs on Qt %1.</source>
 <context>
     <name>ScriptUrl</name>
     <message>
-        <source>it has no script item (the third item of its query).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its script item has no text.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its name cannot be the name of a file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>its script has a “%” that is not followed by two hexadecimal digits.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1502,6 +1495,18 @@ Runs on Qt %1.</source>
     </message>
     <message>
         <source>its script is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no script item (the third item of its query).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its script item has no text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name cannot be the name of a file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1642,10 +1647,6 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the length %1 is no time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the length %1 is longer than 23:59:59</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1661,6 +1662,10 @@ Runs on Qt %1.</source>
         <source>%1 is not a day (such as mon, monday or mon-fri)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the length %1 is zero</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TimerAutomationHandler</name>
@@ -1674,10 +1679,6 @@ Runs on Qt %1.</source>
     </message>
     <message>
         <source>the timer %1 is not running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a postponement of %1 seconds is not between no time and 23:59:59</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1705,10 +1706,6 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>you are not allowed to %1 on this computer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1729,10 +1726,6 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the timer %1 runs, but Quillet could not save it (%2): it is lost when Quillet ends</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the timer %1 stopped, but Quillet could not delete its record (%2): it may come back after you log out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1741,7 +1734,19 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time after a restart of Quillet</source>
+        <source>Quillet already has %1 timers, as many as it can keep at once; stop some first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a postponement must be longer than 0 seconds and at most 23:59:59, not %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timer %1 is running, but Quillet could not save it (%2): it is lost when Quillet ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time if Quillet restarts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1753,7 +1758,7 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 does not run any more: a timer waits only for a program that runs.</source>
+        <source>%1 is no longer running: a timer can wait only for a running program.</source>
         <comment>Error</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1827,12 +1832,12 @@ Runs on Qt %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The autostart folder %1 could not be made</source>
+        <source>The autostart entry %1 could not be written: %2</source>
         <comment>Preferences</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The autostart entry %1 could not be written: %2</source>
+        <source>The autostart folder %1 could not be created</source>
         <comment>Preferences</comment>
         <translation type="unfinished"></translation>
     </message>

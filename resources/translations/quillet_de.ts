@@ -88,9 +88,9 @@
         <translation>Quillet kann seinen Speicher nicht öffnen</translation>
     </message>
     <message>
-        <source>Quillet keeps its timers in %1, and it cannot open it: %2. Quillet ends now; it can start again once the store can be opened.</source>
+        <source>Quillet keeps its timers in %1 and cannot open it: %2. Quillet quits now; start it again once the store can be opened.</source>
         <comment>Alert - Window</comment>
-        <translation>Quillet bewahrt seine Timer in %1 auf und kann diese Datei nicht öffnen: %2. Quillet wird jetzt beendet; es kann wieder starten, sobald sich der Speicher öffnen lässt.</translation>
+        <translation>Quillet bewahrt seine Timer in %1 auf und kann diese Datei nicht öffnen: %2. Quillet wird jetzt beendet; starten Sie es erneut, sobald sich der Speicher öffnen lässt.</translation>
     </message>
 </context>
 <context>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>run needs a script&apos;s file name</source>
-        <translation>run braucht den Dateinamen eines Skripts</translation>
+        <translation>run erwartet den Dateinamen eines Skripts</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>when takes a program&apos;s PID or name, and ends</source>
-        <translation>when braucht die PID oder den Namen eines Programms, dann ends</translation>
+        <translation>when erwartet die PID oder den Namen eines Programms, dann ends</translation>
     </message>
     <message>
         <source>no program runs with the PID %1</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>%1 of your programs are named %2 (PIDs %3); give the PID of one</source>
-        <translation>%1 Ihrer Programme heißen %2 (PIDs %3); geben Sie die PID von einem an</translation>
+        <translation>%1 Ihrer Programme heißen %2 (PIDs %3); bitte die PID eines davon angeben</translation>
     </message>
     <message>
         <source>when %1 (%2) ends</source>
@@ -296,7 +296,7 @@ Timers (Quillet is started without a window when it does not run):
                                       your programs), after the warning
   ACTION is sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock, or
   run SCRIPT (a file of the scripts folder); hibernate and hybrid-sleep only where
-  the computer can
+  the computer supports them
 
   quillet list [--json]               the timers: id, action, mode, time left
   quillet stop ID|all                 stops a running timer (ID or its beginning), or all
@@ -310,7 +310,7 @@ Options:
   -h, --help      shows this text
   -v, --version   shows Quillet&apos;s version
 
-A started timer&apos;s id goes to standard output, also when it runs but could not be saved.
+A started timer&apos;s id goes to standard output, even when it runs but could not be saved.
 Exit status: 0 done, 1 refused or not saved (the reason goes to standard error), 2 usage
 error.
 </source>
@@ -327,7 +327,7 @@ Timer (Quillet startet ohne Fenster, wenn es nicht läuft):
                                       Ihrer Programme), nach der Warnung
   AKTION ist sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock oder
   run SKRIPT (eine Datei des Skriptordners); hibernate und hybrid-sleep nur, wo der
-  Computer es kann
+  Computer sie unterstützt
 
   quillet list [--json]               die Timer: Kennung, Aktion, Modus, Restzeit
   quillet stop KENNUNG|all            stoppt einen laufenden Timer (KENNUNG oder ihr Anfang) oder alle
@@ -381,7 +381,7 @@ an die Standardfehlerausgabe), 2 Aufruffehler.
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation>%1 nimmt keine Argumente</translation>
+        <translation>%1 erwartet keine Argumente</translation>
     </message>
 </context>
 <context>
@@ -508,31 +508,26 @@ an die Standardfehlerausgabe), 2 Aufruffehler.
         <translation>Es gibt nichts zu speichern.</translation>
     </message>
     <message>
-        <source>The folder of %1 cannot be made.</source>
-        <translation>Der Ordner von %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>A workflow runs its “run” file as it is. It is shown here and cannot be edited.</source>
         <comment>Script editor</comment>
         <translation>Ein Arbeitsablauf führt seine Datei „run“ unverändert aus. Sie wird hier angezeigt und kann nicht bearbeitet werden.</translation>
     </message>
     <message>
-        <source>A workflow runs its “run” file as it is. Its contents are no text to show.</source>
-        <comment>Script editor</comment>
-        <translation>Ein Arbeitsablauf führt seine Datei „run“ unverändert aus. Ihr Inhalt ist kein anzeigbarer Text.</translation>
-    </message>
-    <message>
         <source>%1 cannot be replaced.</source>
         <translation>%1 kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>A workflow runs its “run” file as it is. Its contents are not text and cannot be shown.</source>
+        <comment>Script editor</comment>
+        <translation>Ein Arbeitsablauf führt seine Datei „run“ unverändert aus. Ihr Inhalt ist kein Text und kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The folder for %1 cannot be created.</source>
+        <translation>Der Ordner für %1 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>GlobalActions</name>
-    <message>
-        <source>Unable to create Scripts folder</source>
-        <comment>Alert - Window</comment>
-        <translation>Der Skriptordner kann nicht angelegt werden</translation>
-    </message>
     <message>
         <source>Please create the folder %1 yourself. It lies in a hidden folder: show hidden files in the file manager to reach it.</source>
         <comment>Alert - Window</comment>
@@ -554,13 +549,18 @@ an die Standardfehlerausgabe), 2 Aufruffehler.
         <translation>Quillet %1</translation>
     </message>
     <message>
-        <source>Timers that shut down, restart, suspend, log out or run your scripts.
+        <source>The scripts folder cannot be created</source>
+        <comment>Alert - Window</comment>
+        <translation>Der Skriptordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Timers that shut the computer down, restart it, put it to sleep, log you out or run your scripts.
 
 Copyright 2026 Vendane. All rights reserved. Redistribution of this package is allowed unchanged; no other rights are granted.
 
 Runs on Qt %1.</source>
         <comment>About box</comment>
-        <translation>Timer, die den Computer ausschalten, neu starten, in den Ruhezustand versetzen, abmelden oder Ihre Skripte ausführen.
+        <translation>Timer, die den Computer herunterfahren, neu starten, in den Ruhezustand versetzen, Sie abmelden oder Ihre Skripte ausführen.
 
 Copyright 2026 Vendane. Alle Rechte vorbehalten. Die unveränderte Weitergabe dieses Pakets ist erlaubt; weitere Rechte werden nicht gewährt.
 
@@ -573,11 +573,6 @@ Läuft mit Qt %1.</translation>
         <source>Welcome to Quillet</source>
         <comment>Introduction</comment>
         <translation>Willkommen bei Quillet</translation>
-    </message>
-    <message>
-        <source>Shut down, restart, suspend or log out after a countdown, at a clock time, again and again, or on chosen days; or run one of your scripts.</source>
-        <comment>Introduction</comment>
-        <translation>Herunterfahren, neu starten, in den Ruhezustand wechseln oder abmelden – nach einem Countdown, zu einer Uhrzeit, immer wieder oder an ausgewählten Tagen; oder eines Ihrer Skripte ausführen.</translation>
     </message>
     <message>
         <source>User Guide</source>
@@ -598,6 +593,11 @@ Läuft mit Qt %1.</translation>
         <source>An hourglass with a power button: Quillet&apos;s picture</source>
         <comment>Introduction</comment>
         <translation>Eine Sanduhr mit einem Ein-/Aus-Knopf: das Bild von Quillet</translation>
+    </message>
+    <message>
+        <source>Shut down, restart, sleep or log out after a countdown, at a clock time, again and again, or on chosen days; or run one of your scripts.</source>
+        <comment>Introduction</comment>
+        <translation>Herunterfahren, neu starten, in den Ruhezustand wechseln oder abmelden – nach einem Countdown, zu einer Uhrzeit, immer wieder oder an ausgewählten Tagen; oder eines Ihrer Skripte ausführen.</translation>
     </message>
 </context>
 <context>
@@ -758,11 +758,6 @@ Läuft mit Qt %1.</translation>
         <translation>Alle Einstellungen auf ihre Standardwerte zurücksetzen?</translation>
     </message>
     <message>
-        <source>Start at login is switched off, and the introduction shows again at the next start.</source>
-        <comment>Alert - Window</comment>
-        <translation>Der Start bei der Anmeldung wird ausgeschaltet, und die Einführung erscheint beim nächsten Start wieder.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <comment>Alert - Window</comment>
         <translation>Zurücksetzen</translation>
@@ -772,6 +767,11 @@ Läuft mit Qt %1.</translation>
         <comment>Alert - Window</comment>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Start at login is switched off, and the introduction is shown again at the next start.</source>
+        <comment>Alert - Window</comment>
+        <translation>Der Start bei der Anmeldung wird ausgeschaltet, und die Einführung erscheint beim nächsten Start wieder.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesPrefabsViewController</name>
@@ -779,11 +779,6 @@ Läuft mit Qt %1.</translation>
         <source>Add</source>
         <comment>Presets</comment>
         <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Log Out, or a script (click again)</source>
-        <comment>Action selector</comment>
-        <translation>Abmelden oder ein Skript (erneut klicken)</translation>
     </message>
     <message>
         <source>Script Manager…</source>
@@ -819,6 +814,11 @@ Läuft mit Qt %1.</translation>
         <source>Name</source>
         <comment>Presets</comment>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Log Out, or click again for more actions and scripts</source>
+        <comment>Action selector</comment>
+        <translation>Abmelden – oder erneut klicken für weitere Aktionen und Skripte</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ Läuft mit Qt %1.</translation>
         <translation>unerwartetes Argument %1</translation>
     </message>
     <message>
-        <source>--new-timer wants a mode (relative, repeat, absolute, daily or programend), not &quot;%1&quot;</source>
+        <source>--new-timer takes a mode (relative, repeat, absolute, daily or programend), not &quot;%1&quot;</source>
         <translation>--new-timer erwartet einen Modus (relative, repeat, absolute, daily oder programend), nicht „%1“</translation>
     </message>
 </context>
@@ -963,7 +963,7 @@ Läuft mit Qt %1.</translation>
     <message>
         <source>The timer acts when the chosen program ends</source>
         <comment>Program list</comment>
-        <translation>Der Timer handelt, wenn das gewählte Programm endet</translation>
+        <translation>Der Timer löst aus, wenn das gewählte Programm endet</translation>
     </message>
     <message>
         <source>Program</source>
@@ -1034,19 +1034,9 @@ Läuft mit Qt %1.</translation>
         <translation>%1 täglich um %2</translation>
     </message>
     <message>
-        <source>These timers fell due while Quillet was not running, and did not run:</source>
-        <comment>Alert - Window</comment>
-        <translation>Diese Timer wurden fällig, während Quillet nicht lief, und wurden nicht ausgeführt:</translation>
-    </message>
-    <message>
         <source>Missed timers</source>
         <comment>Alert - Window</comment>
         <translation>Verpasste Timer</translation>
-    </message>
-    <message>
-        <source>There are some timers that did not finish last time and are still valid, do you want to continue running them? (After 60 seconds the timers will start automatically)</source>
-        <comment>Alert - Window</comment>
-        <translation>Einige Timer wurden beim letzten Mal nicht beendet und sind noch gültig. Sollen sie weiterlaufen? (Nach 60 Sekunden starten die Timer automatisch)</translation>
     </message>
     <message>
         <source>%1 when %2 ends</source>
@@ -1057,6 +1047,16 @@ Läuft mit Qt %1.</translation>
         <source>%1 when %2 ended</source>
         <comment>Alert - Window</comment>
         <translation>%1, als %2 endete</translation>
+    </message>
+    <message>
+        <source>Some timers did not finish last time and are still valid. Do you want to continue running them? (They start again automatically after 60 seconds.)</source>
+        <comment>Alert - Window</comment>
+        <translation>Einige Timer sind beim letzten Mal nicht zu Ende gelaufen und noch gültig. Sollen sie weiterlaufen? (Nach 60 Sekunden starten sie automatisch wieder.)</translation>
+    </message>
+    <message>
+        <source>These timers fell due while Quillet was not running and did not run:</source>
+        <comment>Alert - Window</comment>
+        <translation>Diese Timer wurden fällig, während Quillet nicht lief, und wurden nicht ausgeführt:</translation>
     </message>
     <message>
         <source>%1 at %2 on %3</source>
@@ -1126,36 +1126,31 @@ Läuft mit Qt %1.</translation>
 <context>
     <name>Scheduler</name>
     <message>
-        <source>Action %1 will execute soon!</source>
-        <comment>Notifiation</comment>
+        <source>Action %1 will run soon!</source>
+        <comment>Notification</comment>
         <translation>Die Aktion %1 wird gleich ausgeführt!</translation>
     </message>
     <message>
         <source>+10 min</source>
-        <comment>Notifiation</comment>
+        <comment>Notification</comment>
         <translation>+10 Min.</translation>
     </message>
 </context>
 <context>
     <name>SchedulerController</name>
     <message>
-        <source>Quillet could not run the script %1: %2</source>
-        <comment>Notifiation</comment>
-        <translation>Quillet konnte das Skript %1 nicht ausführen: %2</translation>
-    </message>
-    <message>
         <source>Quillet could not save its timers: %1</source>
         <comment>Notification</comment>
         <translation>Quillet konnte seine Timer nicht sichern: %1</translation>
     </message>
+    <message>
+        <source>Quillet could not run the script %1: %2</source>
+        <comment>Notification</comment>
+        <translation>Quillet konnte das Skript %1 nicht ausführen: %2</translation>
+    </message>
 </context>
 <context>
     <name>SchedulerViewController</name>
-    <message>
-        <source>Log Out, or a script (click again)</source>
-        <comment>Action selector</comment>
-        <translation>Abmelden oder ein Skript (erneut klicken)</translation>
-    </message>
     <message>
         <source>Script Manager…</source>
         <comment>Action selector</comment>
@@ -1175,16 +1170,6 @@ Läuft mit Qt %1.</translation>
         <source>Quit all applications</source>
         <comment>Alert - Window</comment>
         <translation>Alle Anwendungen beenden</translation>
-    </message>
-    <message>
-        <source>Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.</source>
-        <comment>Alert - Window</comment>
-        <translation>Beenden Sie alle nicht benötigten Anwendungen und speichern Sie alle Dokumente, damit %1 nicht unterbrochen wird.</translation>
-    </message>
-    <message>
-        <source>Action %1 was not executed, sorry</source>
-        <comment>Notifiation</comment>
-        <translation>Die Aktion %1 wurde leider nicht ausgeführt</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1225,6 +1210,26 @@ Läuft mit Qt %1.</translation>
         <source>every day</source>
         <comment>Mode label</comment>
         <translation>jeden Tag</translation>
+    </message>
+    <message>
+        <source>Log Out, or click again for more actions and scripts</source>
+        <comment>Action selector</comment>
+        <translation>Abmelden – oder erneut klicken für weitere Aktionen und Skripte</translation>
+    </message>
+    <message>
+        <source>Action %1 was not executed, sorry.</source>
+        <comment>Notification</comment>
+        <translation>Die Aktion %1 wurde leider nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Runs every day</source>
+        <comment>Mode label</comment>
+        <translation>Läuft jeden Tag</translation>
+    </message>
+    <message>
+        <source>Quit all unnecessary applications and save all documents, so that nothing interrupts the action “%1”.</source>
+        <comment>Alert - Window</comment>
+        <translation>Beenden Sie alle nicht benötigten Anwendungen und speichern Sie alle Dokumente, damit die Aktion „%1“ nicht unterbrochen wird.</translation>
     </message>
     <message>
         <source>At %1</source>
@@ -1404,11 +1409,6 @@ Läuft mit Qt %1.</translation>
         <translation>Prüfung erfolgreich.</translation>
     </message>
     <message>
-        <source>The shell finds no syntax error.</source>
-        <comment>Script editor</comment>
-        <translation>Die Shell findet keinen Syntaxfehler.</translation>
-    </message>
-    <message>
         <source>Script</source>
         <comment>Script editor</comment>
         <translation>Skript</translation>
@@ -1437,6 +1437,11 @@ Läuft mit Qt %1.</translation>
         <source>Checking…</source>
         <comment>Script editor</comment>
         <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>The shell found no syntax errors.</source>
+        <comment>Script editor</comment>
+        <translation>Die Shell hat keine Syntaxfehler gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1492,19 +1497,19 @@ Läuft mit Qt %1.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>The script could not be written to run.</source>
-        <comment>Script editor</comment>
-        <translation>Das Skript konnte nicht zum Ausführen geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The script runs.</source>
-        <comment>Script editor</comment>
-        <translation>Das Skript läuft.</translation>
-    </message>
-    <message>
         <source>Quillet builds and runs AppleScript and shell scripts only.</source>
         <comment>Script editor</comment>
         <translation>Quillet übersetzt und startet nur AppleScript- und Shell-Skripte.</translation>
+    </message>
+    <message>
+        <source>The script could not be written to a temporary file to run it.</source>
+        <comment>Script editor</comment>
+        <translation>Das Skript konnte nicht zum Ausführen in eine temporäre Datei geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The script is running.</source>
+        <comment>Script editor</comment>
+        <translation>Das Skript läuft.</translation>
     </message>
     <message>
         <source>Quit Quillet</source>
@@ -1514,18 +1519,6 @@ Läuft mit Qt %1.</translation>
 </context>
 <context>
     <name>ScriptUrl</name>
-    <message>
-        <source>it has no script item (the third item of its query).</source>
-        <translation>er hat keinen Skript-Eintrag (den dritten Eintrag seiner Abfrage).</translation>
-    </message>
-    <message>
-        <source>its script item has no text.</source>
-        <translation>sein Skript-Eintrag hat keinen Text.</translation>
-    </message>
-    <message>
-        <source>its name cannot be the name of a file.</source>
-        <translation>sein Name kann nicht der Name einer Datei sein.</translation>
-    </message>
     <message>
         <source>its script has a “%” that is not followed by two hexadecimal digits.</source>
         <translation>sein Skript enthält ein „%“, auf das keine zwei Hexadezimalziffern folgen.</translation>
@@ -1537,6 +1530,18 @@ Läuft mit Qt %1.</translation>
     <message>
         <source>its script is not UTF-8 text.</source>
         <translation>sein Skript ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>it has no script item (the third item of its query).</source>
+        <translation>er hat keinen Skript-Eintrag (den dritten Eintrag seiner Abfrage).</translation>
+    </message>
+    <message>
+        <source>its script item has no text.</source>
+        <translation>sein Skript-Eintrag hat keinen Text.</translation>
+    </message>
+    <message>
+        <source>its name cannot be the name of a file.</source>
+        <translation>sein Name kann nicht der Name einer Datei sein.</translation>
     </message>
 </context>
 <context>
@@ -1676,10 +1681,6 @@ Läuft mit Qt %1.</translation>
         <translation>%1 ist keine Dauer (etwa 90, 45m, 1h30m oder 01:30:00)</translation>
     </message>
     <message>
-        <source>the length %1 is no time</source>
-        <translation>die Dauer %1 ist keine Zeitspanne</translation>
-    </message>
-    <message>
         <source>the length %1 is longer than 23:59:59</source>
         <translation>die Dauer %1 ist länger als 23:59:59</translation>
     </message>
@@ -1695,6 +1696,10 @@ Läuft mit Qt %1.</translation>
         <source>%1 is not a day (such as mon, monday or mon-fri)</source>
         <translation>%1 ist kein Tag (etwa mon, monday oder mon-fri)</translation>
     </message>
+    <message>
+        <source>the length %1 is zero</source>
+        <translation>die Dauer %1 ist null</translation>
+    </message>
 </context>
 <context>
     <name>TimerAutomationHandler</name>
@@ -1709,10 +1714,6 @@ Läuft mit Qt %1.</translation>
     <message>
         <source>the timer %1 is not running</source>
         <translation>der Timer %1 läuft nicht</translation>
-    </message>
-    <message>
-        <source>a postponement of %1 seconds is not between no time and 23:59:59</source>
-        <translation>ein Aufschub von %1 Sekunden liegt nicht zwischen null und 23:59:59</translation>
     </message>
     <message>
         <source>no preset has the id %1</source>
@@ -1739,10 +1740,6 @@ Läuft mit Qt %1.</translation>
         <translation>%1 ist keine Aktion (%2 oder Script:&lt;Kennung oder Dateiname&gt;)</translation>
     </message>
     <message>
-        <source>Quillet has %1 timers already, as many as it keeps at once; stop some first</source>
-        <translation>Quillet hat schon %1 Timer, so viele, wie es gleichzeitig führt; bitte zuerst welche stoppen</translation>
-    </message>
-    <message>
         <source>you are not allowed to %1 on this computer</source>
         <translation>Sie dürfen auf diesem Computer nicht %1</translation>
     </message>
@@ -1760,11 +1757,7 @@ Läuft mit Qt %1.</translation>
     </message>
     <message>
         <source>the timer %1 waits for its program to end: it has no time to move yet</source>
-        <translation>der Timer %1 wartet auf das Ende seines Programms: er hat noch keine Zeit, die sich verschieben ließe</translation>
-    </message>
-    <message>
-        <source>the timer %1 runs, but Quillet could not save it (%2): it is lost when Quillet ends</source>
-        <translation>der Timer %1 läuft, aber Quillet konnte ihn nicht sichern (%2): Er geht verloren, wenn Quillet endet</translation>
+        <translation>der Timer %1 wartet auf das Ende seines Programms: Er hat noch keine Zeit, die sich verschieben ließe</translation>
     </message>
     <message>
         <source>the timer %1 stopped, but Quillet could not delete its record (%2): it may come back after you log out</source>
@@ -1775,7 +1768,19 @@ Läuft mit Qt %1.</translation>
         <translation>die Timer wurden gestoppt, aber Quillet konnte den Eintrag von %1 nicht löschen (%2): Er kann nach dem Abmelden zurückkommen</translation>
     </message>
     <message>
-        <source>the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time after a restart of Quillet</source>
+        <source>Quillet already has %1 timers, as many as it can keep at once; stop some first</source>
+        <translation>Quillet hat schon %1 Timer, so viele, wie es gleichzeitig führen kann; bitte zuerst welche stoppen</translation>
+    </message>
+    <message>
+        <source>a postponement must be longer than 0 seconds and at most 23:59:59, not %1 seconds</source>
+        <translation>ein Aufschub muss länger als 0 Sekunden und höchstens 23:59:59 sein, nicht %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>the timer %1 is running, but Quillet could not save it (%2): it is lost when Quillet ends</source>
+        <translation>der Timer %1 läuft, aber Quillet konnte ihn nicht sichern (%2): Er geht verloren, wenn Quillet endet</translation>
+    </message>
+    <message>
+        <source>the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time if Quillet restarts</source>
         <translation>der Timer %1 wurde verschoben, aber Quillet konnte das nicht sichern (%2): Nach einem Neustart von Quillet läuft er zur alten Zeit</translation>
     </message>
 </context>
@@ -1787,9 +1792,9 @@ Läuft mit Qt %1.</translation>
         <translation>Es wurde kein Programm gewählt, auf das gewartet wird.</translation>
     </message>
     <message>
-        <source>%1 does not run any more: a timer waits only for a program that runs.</source>
+        <source>%1 is no longer running: a timer can wait only for a running program.</source>
         <comment>Error</comment>
-        <translation>%1 läuft nicht mehr: ein Timer wartet nur auf ein laufendes Programm.</translation>
+        <translation>%1 läuft nicht mehr: Ein Timer kann nur auf ein laufendes Programm warten.</translation>
     </message>
 </context>
 <context>
@@ -1817,7 +1822,7 @@ Läuft mit Qt %1.</translation>
     <message>
         <source>Show</source>
         <comment>Status menu timer</comment>
-        <translation>Zeigen</translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1861,14 +1866,14 @@ Läuft mit Qt %1.</translation>
         <translation>Der Autostart-Eintrag %1 konnte nicht entfernt werden: %2</translation>
     </message>
     <message>
-        <source>The autostart folder %1 could not be made</source>
-        <comment>Preferences</comment>
-        <translation>Der Autostart-Ordner %1 konnte nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>The autostart entry %1 could not be written: %2</source>
         <comment>Preferences</comment>
         <translation>Der Autostart-Eintrag %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The autostart folder %1 could not be created</source>
+        <comment>Preferences</comment>
+        <translation>Der Autostart-Ordner %1 konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>

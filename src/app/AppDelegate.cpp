@@ -205,8 +205,8 @@ void AppDelegate::tellStoreFailure()
     content.style = AlertContent::Style::Critical;
     content.messageText = tr("Quillet cannot open its store", "Alert - Window");
     content.informativeText
-        = tr("Quillet keeps its timers in %1, and it cannot open it: %2. Quillet ends now; "
-             "it can start again once the store can be opened.",
+        = tr("Quillet keeps its timers in %1 and cannot open it: %2. Quillet quits now; start it "
+             "again once the store can be opened.",
             "Alert - Window")
               .arg(RecordStore::configuration().path,
                   m_storeFailure->reason.isEmpty() ? m_storeFailure->message : m_storeFailure->reason);

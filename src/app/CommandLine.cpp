@@ -86,7 +86,7 @@ QString CommandLine::usage()
               "                                      your programs), after the warning\n"
               "  ACTION is sleep, shutdown, restart, logout, hibernate, hybrid-sleep, lock, or\n"
               "  run SCRIPT (a file of the scripts folder); hibernate and hybrid-sleep only where\n"
-              "  the computer can\n"
+              "  the computer supports them\n"
               "\n"
               "  quillet list [--json]               the timers: id, action, mode, time left\n"
               "  quillet stop ID|all                 stops a running timer (ID or its beginning), or all\n"
@@ -100,7 +100,7 @@ QString CommandLine::usage()
               "  -h, --help      shows this text\n"
               "  -v, --version   shows Quillet's version\n"
               "\n"
-              "A started timer's id goes to standard output, also when it runs but could not be saved.\n"
+              "A started timer's id goes to standard output, even when it runs but could not be saved.\n"
               "Exit status: 0 done, 1 refused or not saved (the reason goes to standard error), 2 usage\n"
               "error.\n");
 }

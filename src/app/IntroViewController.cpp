@@ -36,7 +36,7 @@ IntroViewController::IntroViewController(TimerWindows& windows)
     : m_windows(windows)
     , m_image(new QLabel(this))
     , m_title(new QLabel(tr("Welcome to Quillet", "Introduction"), this))
-    , m_subtitle(new QLabel(tr("Shut down, restart, suspend or log out after a countdown, at a clock time, "
+    , m_subtitle(new QLabel(tr("Shut down, restart, sleep or log out after a countdown, at a clock time, "
                                "again and again, or on chosen days; or run one of your scripts.",
                                 "Introduction"),
           this))

@@ -72,7 +72,7 @@ std::optional<QString> Program::usageError(const QStringList& arguments)
                 [&mode](TimerMode each) { return timerModeCaseName(each).toLower() == mode; });
             if (!known)
                 return QCoreApplication::translate("Program",
-                    "--new-timer wants a mode (relative, repeat, absolute, daily or programend), not \"%1\"")
+                    "--new-timer takes a mode (relative, repeat, absolute, daily or programend), not \"%1\"")
                     .arg(mode.left(200));
             continue;
         }

@@ -120,7 +120,7 @@ void reportMissedProgramEnd(const SchedulerCache& record, const ActionsList& act
 {
     Platform::notificationCenter().deliver({ QStringLiteral("Quillet"),
         QCoreApplication::translate(
-            "SchedulerViewController", "Action %1 was not executed, sorry", "Notifiation")
+            "SchedulerViewController", "Action %1 was not executed, sorry.", "Notification")
             .arg(action.displayName()),
         {} });
     Log::system(QStringLiteral("Timer %1 missed its run: the program it waited for (%2) ended meanwhile")
@@ -223,7 +223,7 @@ bool RestoreOffer::offer(
     const QString missedText = missedLines.isEmpty()
         ? QString()
         : QCoreApplication::translate("RestoreOffer",
-              "These timers fell due while Quillet was not running, and did not run:", "Alert - Window")
+              "These timers fell due while Quillet was not running and did not run:", "Alert - Window")
             + QLatin1Char('\n') + listed(missedLines);
 
     if (parts.offered.isEmpty()) {
@@ -248,9 +248,8 @@ bool RestoreOffer::offer(
     content.messageText = QCoreApplication::translate("RestoreOffer", "Restore timers", "Alert - Window");
     content.informativeText
         = QCoreApplication::translate("RestoreOffer",
-              "There are some timers that did not finish last time and are still valid, do you "
-              "want to continue running them? (After 60 seconds the timers will start "
-              "automatically)",
+              "Some timers did not finish last time and are still valid. Do you want to continue "
+              "running them? (They start again automatically after 60 seconds.)",
               "Alert - Window")
         + QStringLiteral("\n\n") + listed(offeredLines);
     if (!missedText.isEmpty())

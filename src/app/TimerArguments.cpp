@@ -69,7 +69,7 @@ Expected<double, QString> TimerArguments::length(const QString& text)
     if (!seconds)
         return unexpected(tr("%1 is not a length (such as 90, 45m, 1h30m or 01:30:00)").arg(quoted(text)));
     if (*seconds <= 0)
-        return unexpected(tr("the length %1 is no time").arg(quoted(text)));
+        return unexpected(tr("the length %1 is zero").arg(quoted(text)));
     if (*seconds > longestLength)
         return unexpected(tr("the length %1 is longer than 23:59:59").arg(quoted(text)));
     return *seconds;

@@ -154,7 +154,7 @@ std::optional<AutomationError> notSaved(const Scheduler& timer, const char* text
 }
 
 constexpr const char* runsUnsaved = QT_TRANSLATE_NOOP("TimerAutomationHandler",
-    "the timer %1 runs, but Quillet could not save it (%2): it is lost when Quillet ends");
+    "the timer %1 is running, but Quillet could not save it (%2): it is lost when Quillet ends");
 
 qint64 unixSeconds(const std::optional<QDateTime>& date)
 {
@@ -188,7 +188,7 @@ std::optional<AutomationError> TimerAutomationHandler::refusalWhenFull(const Sch
     if (registry.schedulers().size() < maximumTimers)
         return std::nullopt;
     return error(AutomationError::Kind::TooManyTimers,
-        tr("Quillet has %1 timers already, as many as it keeps at once; stop some first")
+        tr("Quillet already has %1 timers, as many as it can keep at once; stop some first")
             .arg(registry.schedulers().size()));
 }
 
@@ -325,7 +325,8 @@ Expected<QString, AutomationError> TimerAutomationHandler::postpone(const QStrin
 {
     if (!std::isfinite(seconds) || seconds <= 0 || seconds > TimerArguments::longestLength)
         return unexpected(error(AutomationError::Kind::InvalidArgument,
-            tr("a postponement of %1 seconds is not between no time and 23:59:59").arg(seconds)));
+            tr("a postponement must be longer than 0 seconds and at most 23:59:59, not %1 seconds")
+                .arg(seconds)));
     auto timer = runningTimer(id);
     if (!timer)
         return unexpected(timer.error());
@@ -336,8 +337,7 @@ Expected<QString, AutomationError> TimerAutomationHandler::postpone(const QStrin
     if (auto unsaved = notSaved(**timer,
             QT_TRANSLATE_NOOP("TimerAutomationHandler",
                 "the timer %1 was postponed, but Quillet could not save that (%2): it runs at the old time "
-                "after "
-                "a restart of Quillet")))
+                "if Quillet restarts")))
         return unexpected(*unsaved);
     return (*timer)->id();
 }

@@ -226,13 +226,12 @@ void Scheduler::prepareNotification(const std::optional<QDateTime>& warnAt)
         m_warningDue = warnAt.value_or(m_executeAt->addSecs(-secondsBefore));
     }
     m_notificationDelegate = std::make_shared<UserNotificationCenterDelegate>(weak_from_this(), m_run);
-    const QString text
-        = QCoreApplication::translate("Scheduler", "Action %1 will execute soon!", "Notifiation")
-              .arg(m_action->action.displayName());
+    const QString text = QCoreApplication::translate("Scheduler", "Action %1 will run soon!", "Notification")
+                             .arg(m_action->action.displayName());
     m_notification = UserNotification::make(QStringLiteral("Quillet"), text);
     m_notification->setHandler(m_notificationDelegate);
     m_notification->addAdditionalActionWithName(
-        QCoreApplication::translate("Scheduler", "+10 min", "Notifiation"));
+        QCoreApplication::translate("Scheduler", "+10 min", "Notification"));
     m_notification->scheduleInternallyAt(warnAt.value_or(m_executeAt->addSecs(-secondsBefore)));
 }
 

@@ -209,7 +209,7 @@ void SchedulerController::miss(Scheduler& scheduler)
 {
     if (scheduler.actionType()) {
         const QString text = QCoreApplication::translate(
-            "SchedulerViewController", "Action %1 was not executed, sorry", "Notifiation")
+            "SchedulerViewController", "Action %1 was not executed, sorry.", "Notification")
                                  .arg(scheduler.actionType()->displayName());
         Platform::notificationCenter().deliver({ QStringLiteral("Quillet"), text, {} });
     }
@@ -259,7 +259,7 @@ void SchedulerController::execute(Scheduler& scheduler)
             Platform::crashReporter().recordError(ran.error());
             Platform::notificationCenter().deliver({ QStringLiteral("Quillet"),
                 QCoreApplication::translate(
-                    "SchedulerController", "Quillet could not run the script %1: %2", "Notifiation")
+                    "SchedulerController", "Quillet could not run the script %1: %2", "Notification")
                     .arg(QFileInfo(command.filePath).fileName(), reason),
                 {} });
         }

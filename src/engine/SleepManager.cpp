@@ -4,9 +4,9 @@
 #include "platform/Platform.h"
 
 const QString SleepManager::displayAssertionName
-    = QStringLiteral("Quillet prevents display sleep because of running timer.");
+    = QStringLiteral("Quillet prevents display sleep because of a running timer.");
 const QString SleepManager::systemAssertionName
-    = QStringLiteral("Quillet prevents system sleep because of running timer.");
+    = QStringLiteral("Quillet prevents system sleep because of a running timer.");
 
 QString sleepManagerErrorDescription(SleepManagerError error)
 {

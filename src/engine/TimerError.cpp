@@ -21,7 +21,7 @@ QString TimerError::localizedDescription() const
         if (program.isEmpty())
             return QCoreApplication::translate("TimerError", "No program to wait for was chosen.", "Error");
         return QCoreApplication::translate(
-            "TimerError", "%1 does not run any more: a timer waits only for a program that runs.", "Error")
+            "TimerError", "%1 is no longer running: a timer can wait only for a running program.", "Error")
             .arg(program);
     }
     return {};

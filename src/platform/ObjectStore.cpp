@@ -321,7 +321,7 @@ Expected<std::shared_ptr<ObjectStore>, StoreError> ObjectStore::open(const Confi
         Log::system(
             QStringLiteral("The store %1 had another schema; it was deleted and made anew.").arg(path));
     }
-    return unexpected(openError(configuration.path, QStringLiteral("its schema could not be made")));
+    return unexpected(openError(configuration.path, QStringLiteral("its schema could not be created")));
 }
 
 void ObjectStore::closeAll()
@@ -336,7 +336,7 @@ Expected<void, StoreError> ObjectStore::openFile()
     if (info.isDir())
         return unexpected(openError(path, QStringLiteral("a directory stands in its place")));
     if (!QDir().mkpath(info.absolutePath()))
-        return unexpected(openError(path, QStringLiteral("its folder cannot be made")));
+        return unexpected(openError(path, QStringLiteral("its folder cannot be created")));
 
     const QByteArray nativePath = QFile::encodeName(path);
     if (const auto failure = createPrivateFile(nativePath))

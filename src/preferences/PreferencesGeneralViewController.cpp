@@ -217,7 +217,7 @@ void PreferencesGeneralViewController::resetToFactorySettings()
     AlertContent content;
     content.style = AlertContent::Style::Warning;
     content.messageText = tr("Reset all preferences to their defaults?", "Alert - Window");
-    content.informativeText = tr("Start at login is switched off, and the introduction shows again at the "
+    content.informativeText = tr("Start at login is switched off, and the introduction is shown again at the "
                                  "next start.",
         "Alert - Window");
     content.buttons = { tr("Reset", "Alert - Window"), tr("Cancel", "Alert - Window") };

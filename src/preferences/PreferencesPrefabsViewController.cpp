@@ -52,7 +52,8 @@ PreferencesPrefabsViewController::PreferencesPrefabsViewController(QWidget* pare
 
     ActionSegments::setUp(*m_actionSelector);
     setLastSegmentImage(ActionSegments::lastSegmentImage(std::nullopt));
-    m_actionSelector->setToolTip(tr("Log Out, or a script (click again)", "Action selector"), lastSegment);
+    m_actionSelector->setToolTip(
+        tr("Log Out, or click again for more actions and scripts", "Action selector"), lastSegment);
     m_actionSelector->setAccessibleName(tr("Action", "Action selector"));
     m_timePicker->setAccessibleName(tr("Length", "Presets"));
     m_prefabTable->setAccessibleName(tr("Presets", "Presets"));

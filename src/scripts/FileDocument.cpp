@@ -72,12 +72,13 @@ bool FileDocument::readFromFile(const QString& path)
     const std::optional<QString> runText = run == files.cend() ? std::nullopt : utf8(run->bytes);
     m_files = std::move(files);
     m_text = runText.value_or(QString());
-    setNotice(runText ? QCoreApplication::translate("FileDocument",
-                  "A workflow runs its “run” file as it is. It is shown here and cannot be edited.",
-                  "Script editor")
-                      : QCoreApplication::translate("FileDocument",
-                          "A workflow runs its “run” file as it is. Its contents are no text to show.",
-                          "Script editor"));
+    setNotice(runText
+            ? QCoreApplication::translate("FileDocument",
+                "A workflow runs its “run” file as it is. It is shown here and cannot be edited.",
+                "Script editor")
+            : QCoreApplication::translate("FileDocument",
+                "A workflow runs its “run” file as it is. Its contents are not text and cannot be shown.",
+                "Script editor"));
     Q_EMIT textReplaced();
     return true;
 }
@@ -116,7 +117,8 @@ Expected<void, QString> FileDocument::writeFiles(const QString& path) const
         const QString target = m_bundle ? path + QLatin1Char('/') + it.key() : path;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             return unexpected(
-                QCoreApplication::translate("FileDocument", "The folder of %1 cannot be made.").arg(target));
+                QCoreApplication::translate("FileDocument", "The folder for %1 cannot be created.")
+                    .arg(target));
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
             || file.write(it->bytes) != it->bytes.size())
@@ -127,6 +129,6 @@ Expected<void, QString> FileDocument::writeFiles(const QString& path) const
     // An empty bundle is still a folder.
     if (m_bundle && !QDir().mkpath(path))
         return unexpected(
-            QCoreApplication::translate("FileDocument", "The folder of %1 cannot be made.").arg(path));
+            QCoreApplication::translate("FileDocument", "The folder for %1 cannot be created.").arg(path));
     return {};
 }

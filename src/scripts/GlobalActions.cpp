@@ -41,8 +41,8 @@ void GlobalActions::openScriptFolder()
     Log::system(
         QStringLiteral("Script Folder creation failed, reason: ") + folder.error().localizedDescription());
     AlertContent content;
-    content.messageText
-        = QCoreApplication::translate("GlobalActions", "Unable to create Scripts folder", "Alert - Window");
+    content.messageText = QCoreApplication::translate(
+        "GlobalActions", "The scripts folder cannot be created", "Alert - Window");
     content.informativeText = QCoreApplication::translate("GlobalActions",
         "Please create the folder %1 yourself. It lies in a hidden folder: show hidden files in the file "
         "manager to reach it.",
@@ -75,7 +75,8 @@ void GlobalActions::showAbout()
         = QCoreApplication::translate("GlobalActions", "Quillet %1", "About box - name and version")
               .arg(Bundle::version());
     content.informativeText = QCoreApplication::translate("GlobalActions",
-        "Timers that shut down, restart, suspend, log out or run your scripts.\n\n"
+        "Timers that shut the computer down, restart it, put it to sleep, log you out or run your "
+        "scripts.\n\n"
         "Copyright 2026 Vendane. All rights reserved. Redistribution of this package is allowed "
         "unchanged; no other rights are granted.\n\nRuns on Qt %1.",
         "About box")

@@ -124,7 +124,7 @@ void ScriptEditorViewController::buildScript()
                     return;
                 self->m_checking = false;
                 if (checked) {
-                    self->finishBuild(true, tr("The shell finds no syntax error.", "Script editor"));
+                    self->finishBuild(true, tr("The shell found no syntax errors.", "Script editor"));
                     return;
                 }
                 Log::out(QStringLiteral("Build failed: %1").arg(checked.error()));

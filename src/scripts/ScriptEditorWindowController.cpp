@@ -206,7 +206,7 @@ void ScriptEditorWindowController::runScript()
             return;
         const auto started = Platform::scriptTasks().execute(*m_document->filePath());
         m_viewController->showStatus(
-            started ? tr("The script runs.", "Script editor") : started.error().localizedDescription(),
+            started ? tr("The script is running.", "Script editor") : started.error().localizedDescription(),
             !started);
         return;
     }
@@ -238,7 +238,8 @@ void ScriptEditorWindowController::runScript()
     QSaveFile file(path);
     if (!folder->isValid() || !file.open(QIODevice::WriteOnly) || file.write(textDocument->bytes()) < 0
         || !file.commit()) {
-        m_viewController->showStatus(tr("The script could not be written to run.", "Script editor"), true);
+        m_viewController->showStatus(
+            tr("The script could not be written to a temporary file to run it.", "Script editor"), true);
         return;
     }
     const int run = ++m_lastRun;
@@ -250,7 +251,8 @@ void ScriptEditorWindowController::runScript()
     if (!started)
         m_runs.erase(run);
     m_viewController->showStatus(
-        started ? tr("The script runs.", "Script editor") : started.error().localizedDescription(), !started);
+        started ? tr("The script is running.", "Script editor") : started.error().localizedDescription(),
+        !started);
 }
 
 void ScriptEditorWindowController::runEnded(int run)

@@ -41,6 +41,20 @@ constexpr double failsafeInterval = 10.0;
 constexpr int failsafeGrace = 2;
 constexpr int scriptManagerItemTag = 0;
 
+constexpr TimerDaily week[] = { TimerDaily::monday, TimerDaily::tuesday, TimerDaily::wednesday,
+    TimerDaily::thursday, TimerDaily::friday, TimerDaily::saturday, TimerDaily::sunday };
+
+bool isOn(const TimerDays& days, TimerDaily day)
+{
+    const auto found = days.find(day);
+    return found != days.end() && found->second;
+}
+
+bool everyDay(const TimerDays& days)
+{
+    return std::all_of(std::begin(week), std::end(week), [&days](TimerDaily day) { return isOn(days, day); });
+}
+
 } // namespace
 
 SchedulerViewController::SchedulerViewController(QWidget* parent)
@@ -254,27 +268,26 @@ void SchedulerViewController::renderModeLabel()
         m_modeLabel->setFont(font);
         m_modeLabel->setCursor(daily ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
-    m_modeLabel->setToolTip(daily ? tr("Runs on %1", "Mode label").arg(daysText(timer.days())) : QString());
+    // "every day" takes no "on".
+    const QString daysToolTip = everyDay(timer.days())
+        ? tr("Runs every day", "Mode label")
+        : tr("Runs on %1", "Mode label").arg(daysText(timer.days()));
+    m_modeLabel->setToolTip(daily ? daysToolTip : QString());
 }
 
 QString SchedulerViewController::lastSegmentToolTip()
 {
-    return tr("Log Out, or a script (click again)", "Action selector");
+    return tr("Log Out, or click again for more actions and scripts", "Action selector");
 }
 
 QString SchedulerViewController::daysText(const TimerDays& days)
 {
-    const TimerDaily week[] = { TimerDaily::monday, TimerDaily::tuesday, TimerDaily::wednesday,
-        TimerDaily::thursday, TimerDaily::friday, TimerDaily::saturday, TimerDaily::sunday };
-    auto on = [&days](TimerDaily day) {
-        const auto found = days.find(day);
-        return found != days.end() && found->second;
-    };
+    auto on = [&days](TimerDaily day) { return isOn(days, day); };
     auto name = [](TimerDaily day) {
         // Qt counts Monday as 1 and Sunday as 7.
         return QLocale().dayName(day == TimerDaily::sunday ? 7 : timerDailyIndex(day), QLocale::ShortFormat);
     };
-    if (std::all_of(std::begin(week), std::end(week), on))
+    if (everyDay(days))
         return tr("every day", "Mode label");
     QStringList parts;
     for (int first = 0; first < 7;) {
@@ -439,9 +452,10 @@ void SchedulerViewController::startButtonClicked()
         content.messageText = QCoreApplication::translate(
             "SchedulerViewController", "Quit all applications", "Alert - Window");
         content.informativeText = QCoreApplication::translate("SchedulerViewController",
-            "Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.",
+            "Quit all unnecessary applications and save all documents, so that nothing interrupts the action "
+            "“%1”.",
             "Alert - Window")
-                                      .arg(action->caseName());
+                                      .arg(action->displayName());
         content.showsSuppressionButton = true;
         const AlertResponse response = Platform::alerts().make(content)->runModal();
         if (response.suppressionChecked)
@@ -465,7 +479,7 @@ void SchedulerViewController::failsafeTick()
     const QString name = m_scheduler->action()->action.displayName();
     m_failsafeNotification = UserNotification::make(QStringLiteral("Quillet"),
         QCoreApplication::translate(
-            "SchedulerViewController", "Action %1 was not executed, sorry", "Notifiation")
+            "SchedulerViewController", "Action %1 was not executed, sorry.", "Notification")
             .arg(name));
     m_failsafeNotification->scheduleInternallyAt(Platform::now());
     m_scheduler->finishRun(false);

@@ -131,7 +131,7 @@ TEST_F(QuilletCommandLine, CommandsAgainstTheRunningQuillet)
         { { "-x" }, 2, "^$", "^quillet: unknown option -x\\n" },
         { { "--help" }, 0, "absolute, daily,\\n +programend\\)", "^$" },
         { { "--new-timer", "bogus" }, 2, "^$",
-            "^quillet: --new-timer wants a mode \\(relative, repeat, absolute, daily or programend\\)" },
+            "^quillet: --new-timer takes a mode \\(relative, repeat, absolute, daily or programend\\)" },
         { { "--background" }, 0, "^$", "" }, // one runs already: nothing to show
         { { "slep", "in", "10s" }, 2, "^$", "^quillet: slep is not a command\\n" },
         { { "sleep", "in" }, 2, "^$", "^quillet: in takes a length\\n" },

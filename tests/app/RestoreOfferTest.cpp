@@ -192,7 +192,7 @@ TEST_F(RestoreOfferTest, ProgramEndTimerWaitsAgainOnlyForItsOwnProcess)
     EXPECT_EQ(allRecords().size(), 2);
     ASSERT_EQ(platform.notifications->delivered.size(), 2u);
     for (const auto& [id, missed] : platform.notifications->delivered)
-        EXPECT_EQ(missed.informativeText, QStringLiteral("Action Sleep was not executed, sorry"));
+        EXPECT_EQ(missed.informativeText, QStringLiteral("Action Sleep was not executed, sorry."));
 
     platform.advance(20);
     EXPECT_THAT(platform.powerActions->performed, testing::ElementsAre(PowerAction::Restart));

@@ -243,7 +243,7 @@ TEST_F(TimerAutomationTest, RefusedStartsNameTheFaultAndLeaveNoTimer)
         { "Relative", "Suspend", "10m", {}, "InvalidAction", "Suspend is not an action" },
         { "Relative", "Script:Missing.bash", "10m", {}, "InvalidAction", "no script Missing.bash" },
         { "Relative", "Script:../Backup.bash", "10m", {}, "InvalidAction", "no script ../Backup.bash" },
-        { "Relative", "Sleep", "0", {}, "InvalidArgument", "the length 0 is no time" },
+        { "Relative", "Sleep", "0", {}, "InvalidArgument", "the length 0 is zero" },
         { "Relative", "Sleep", "23:00", {}, "InvalidArgument", "23:00 is not a length" },
         { "Absolute", "Sleep", "25:00", {}, "InvalidArgument", "the time 25:00 is not a clock time" },
         { "Relative", "Sleep", "10m", { QStringLiteral("mon") }, "InvalidArgument", "only a Daily timer" },
@@ -385,7 +385,7 @@ TEST_F(TimerAutomationTest, ATimerStartedOverTheBusWarnsRunsOnceAndSaysSoInOrder
     platform.advance(1); // the lead time is 30 s
     ASSERT_EQ(platform.notifications->delivered.size(), 1u);
     EXPECT_EQ(platform.notifications->delivered.front().second.informativeText,
-        QStringLiteral("Action Sleep will execute soon!"));
+        QStringLiteral("Action Sleep will run soon!"));
     EXPECT_TRUE(platform.powerActions->performed.empty());
 
     platform.advance(40);

@@ -30,7 +30,7 @@ TEST_F(MissedRunTest, RunDueDuringASleepIsMissedAndSaid)
     EXPECT_FALSE(timer->isRunning());
     EXPECT_TRUE(cacheRecords().isEmpty());
     EXPECT_THAT(deliveredTexts(*platform.notifications),
-        ElementsAre(QStringLiteral("Action Shutdown was not executed, sorry")));
+        ElementsAre(QStringLiteral("Action Shutdown was not executed, sorry.")));
     platform.advance(3600);
     EXPECT_THAT(platform.powerActions->performed, IsEmpty());
 }
@@ -77,7 +77,7 @@ TEST_F(MissedRunTest, RunThatCannotHappenIsReportedWithoutAWindow)
     EXPECT_TRUE(timer->isRunning());
     platform.advance(1);
     EXPECT_THAT(deliveredTexts(*platform.notifications),
-        ElementsAre(QStringLiteral("Action Script was not executed, sorry")));
+        ElementsAre(QStringLiteral("Action Script was not executed, sorry.")));
     EXPECT_FALSE(timer->isRunning());
 }
 

@@ -26,7 +26,7 @@ TEST_F(NotificationTest, RelativeTimerIsNotifiedPostponedRunOnceAndCleanedUp)
     ASSERT_EQ(platform.notifications->shown.size(), 1u);
     const auto& [id, shown] = *platform.notifications->shown.begin();
     EXPECT_EQ(shown.title, QStringLiteral("Quillet"));
-    EXPECT_EQ(shown.informativeText, QStringLiteral("Action Sleep will execute soon!"));
+    EXPECT_EQ(shown.informativeText, QStringLiteral("Action Sleep will run soon!"));
     EXPECT_EQ(shown.actionButtonTitle, QStringLiteral("+10 min"));
     EXPECT_EQ(timer->notification()->deliveryDate(), platform.now());
 
@@ -38,7 +38,7 @@ TEST_F(NotificationTest, RelativeTimerIsNotifiedPostponedRunOnceAndCleanedUp)
     platform.advance(1169 - 580);
     EXPECT_TRUE(platform.powerActions->performed.empty());
     platform.advance(1);
-    EXPECT_EQ(onlyShownText(*platform.notifications), QStringLiteral("Action Sleep will execute soon!"));
+    EXPECT_EQ(onlyShownText(*platform.notifications), QStringLiteral("Action Sleep will run soon!"));
     platform.advance(30);
     EXPECT_THAT(platform.powerActions->performed, ElementsAre(PowerAction::Sleep));
     EXPECT_FALSE(timer->isRunning());

@@ -22,7 +22,7 @@ def journey():
         login = s.find("check box", "Start at login", root=preferences)
         s.click(login)
         reason = s.find("label", lambda name: "autostart" in (name or ""), root=preferences, timeout=5)
-        check("could not be made" in text_of(reason), f"the reason under the box says {text_of(reason)!r}")
+        check("could not be created" in text_of(reason), f"the reason under the box says {text_of(reason)!r}")
         wait_for(lambda: not is_checked(login), 3, "the refused box to be unticked")
         check(setting(s, "startAtLogin") == "false", f"startAtLogin is stored as {setting(s, 'startAtLogin')!r}")
 

@@ -82,7 +82,7 @@ def journey():
         check(not editable(field), "the workflow's text can be edited")
         choose_menu_item(s, workflow, "Script", "Run")
         wait_for(lambda: os.path.exists(mark), 10, "the workflow's run file to run")
-        check(find_in(workflow, "label", "Build result").description == "The script runs.",
+        check(find_in(workflow, "label", "Build result").description == "The script is running.",
               "Run does not say that the script runs")
         s.key("ctrl+w")
         s.absent("frame", lambda n: n.startswith("Deploy.workflow"))

@@ -13,7 +13,7 @@ CASES = [
     ("Bash", "Mark Shell", "Mark Shell.bash", ['# leaves a mark', 'printf ran > "{mark}"', 'exit 0']),
     ("Bash", "Tidy.sh", "Tidy.sh", ['# leaves a mark', 'printf ran > "{mark}"', 'exit 0']),
 ]
-BUILT = ("Build succeeded.", "The shell finds no syntax error.")
+BUILT = ("Build succeeded.", "The shell found no syntax errors.")
 
 
 def write_script(s, window, kind, name, file, lines, mark):

@@ -239,7 +239,7 @@ TEST_F(ScriptEditorTest, AShellScriptIsCheckedInTheBackgroundAndNeverReformatted
     ASSERT_TRUE(platform.scriptTasks->answerCheck(unexpected(QStringLiteral("stale"))));
     EXPECT_EQ(status(fine), QStringLiteral("Checking…"));
     ASSERT_TRUE(platform.scriptTasks->answerCheck({}));
-    EXPECT_EQ(status(fine), QStringLiteral("The shell finds no syntax error."));
+    EXPECT_EQ(status(fine), QStringLiteral("The shell found no syntax errors."));
     EXPECT_EQ(fine->text(), QStringLiteral("echo   hi\n"));
 
     // An answer for an editor that has closed goes nowhere.
@@ -390,7 +390,7 @@ TEST_F(ScriptEditorTest, AWorkflowShowsItsRunFileReadOnlyRunsAsItsBundleAndIsSav
     workflow->windowController()->runItem()->trigger();
     ASSERT_EQ(platform.scriptTasks->executed.size(), 1u);
     EXPECT_EQ(platform.scriptTasks->executed[0], path("Deploy.workflow"));
-    EXPECT_EQ(status(workflow), QStringLiteral("The script runs."));
+    EXPECT_EQ(status(workflow), QStringLiteral("The script is running."));
 
     Document* untitled = documents.newDocument();
     EXPECT_THAT(untitled->prepareSavePanel().allowedFileTypes, testing::Not(testing::Contains("workflow")));

@@ -355,7 +355,7 @@ TEST_F(ScriptListTest, AFolderThatCannotBeMadeIsSaidInAnAlertThatNamesIt)
     QTest::mouseClick(window.viewController()->openScriptFolderButton(), Qt::LeftButton);
     EXPECT_THAT(platform.workspace->opened, IsEmpty());
     ASSERT_EQ(platform.alerts->shown.size(), 2u);
-    EXPECT_EQ(platform.alerts->shown[1].messageText, QStringLiteral("Unable to create Scripts folder"));
+    EXPECT_EQ(platform.alerts->shown[1].messageText, QStringLiteral("The scripts folder cannot be created"));
     EXPECT_TRUE(platform.alerts->shown[1].informativeText.contains(folder()));
     EXPECT_TRUE(
         platform.log->system.last().startsWith(QStringLiteral("Script Folder creation failed, reason: ")));

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +41,18 @@ TEST_F(TimerViewTest, NewCountdownWindowShowsZeroAndTheClockTimeAdvancingEachSec
     EXPECT_EQ(picker(window), QStringLiteral("00:05:00"));
     platform.advance(1);
     EXPECT_EQ(modeLabel(window), QStringLiteral("At 12:05:02"));
+}
+
+// The mode label is a translated text like the rest of the window.
+TEST_F(TimerViewTest, AGermanUserReadsTheWindowInGerman)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(QUILLET_TRANSLATIONS "/quillet_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const Window window = open();
+    EXPECT_EQ(modeLabel(window), QStringLiteral("Um 12:00:00"));
+    EXPECT_EQ(window.view->startButton()->text(), QStringLiteral("Starten"));
+    QCoreApplication::removeTranslator(&german);
 }
 
 // Stop keeps the time left in the picker, and Start runs for that time left.
@@ -212,7 +225,7 @@ TEST_F(TimerViewTest, AReopenedWindowOfARunningTimerHasItsFailsafe)
     platform.advance(55);
     ASSERT_EQ(platform.notifications->delivered.size(), 2u); // its warning, then the failsafe's
     EXPECT_EQ(platform.notifications->delivered[1].second.informativeText,
-        QStringLiteral("Action Script was not executed, sorry"));
+        QStringLiteral("Action Script was not executed, sorry."));
     EXPECT_FALSE(window.timer->isRunning());
 }
 
@@ -235,6 +248,7 @@ struct WarningCase
 {
     int segment; // -1: a script
     bool warns;
+    const char* name = nullptr; // the action as the reminder names it
 };
 
 void PrintTo(const WarningCase& c, std::ostream* os)
@@ -272,8 +286,9 @@ TEST_P(InterruptionWarning, ShownForShutdownAndRestartUntilSuppressed)
     EXPECT_EQ(alert.messageText, QStringLiteral("Quit all applications"));
     EXPECT_EQ(alert.informativeText,
         QStringLiteral(
-            "Quit all unnecessary applications and save all documents, so that nothing interrupts the %1.")
-            .arg(window.timer->actionType()->caseName()));
+            "Quit all unnecessary applications and save all documents, so that nothing interrupts the "
+            "action “%1”.")
+            .arg(QString::fromLatin1(GetParam().name)));
     EXPECT_EQ(alert.style, AlertContent::Style::Informational);
     EXPECT_TRUE(alert.showsSuppressionButton);
     EXPECT_TRUE(platform.defaults->get(DefaultsKeys::supressInterruptionWarning));
@@ -281,8 +296,8 @@ TEST_P(InterruptionWarning, ShownForShutdownAndRestartUntilSuppressed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, InterruptionWarning,
-    testing::Values(WarningCase { 0, true }, WarningCase { 1, true }, WarningCase { 2, false },
-        WarningCase { 3, false }, WarningCase { -1, false }));
+    testing::Values(WarningCase { 0, true, "Shutdown" }, WarningCase { 1, true, "Restart" },
+        WarningCase { 2, false }, WarningCase { 3, false }, WarningCase { -1, false }));
 
 TEST_F(TimerViewTest, StartButtonNeedsAnActionAndATimeExceptInAbsoluteMode)
 {
@@ -324,7 +339,7 @@ TEST_F(TimerViewTest, FailsafeReportsAMissedRunAndStopsTheTimer)
     platform.advance(1);
     ASSERT_EQ(platform.notifications->delivered.size(), 1u);
     EXPECT_EQ(platform.notifications->delivered[0].second.informativeText,
-        QStringLiteral("Action Script was not executed, sorry"));
+        QStringLiteral("Action Script was not executed, sorry."));
     EXPECT_EQ(platform.notifications->delivered[0].second.actionButtonTitle, QString());
     EXPECT_TRUE(window.timer->isRunning());
     EXPECT_EQ(window.timer->id(), firstId);
@@ -426,6 +441,9 @@ TEST_F(TimerViewTest, TheDailyModeLabelReadsAsALinkAndSaysItsDays)
     daily.timer->setDays(onlyDays({ TimerDaily::monday, TimerDaily::tuesday, TimerDaily::wednesday,
         TimerDaily::thursday, TimerDaily::friday }));
     EXPECT_EQ(daily.view->modeLabel()->toolTip(), QStringLiteral("Runs on Mon\u2013Fri"));
+    daily.timer->setDays(onlyDays({ TimerDaily::monday, TimerDaily::tuesday, TimerDaily::wednesday,
+        TimerDaily::thursday, TimerDaily::friday, TimerDaily::saturday, TimerDaily::sunday }));
+    EXPECT_EQ(daily.view->modeLabel()->toolTip(), QStringLiteral("Runs every day"));
 
     const struct
     {

@@ -68,7 +68,7 @@ Expected<void, PlatformError> XdgLoginItems::setEnabled(const QString& bundleIde
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return failed(2,
-            tr("The autostart folder %1 could not be made", "Preferences")
+            tr("The autostart folder %1 could not be created", "Preferences")
                 .arg(QFileInfo(path).absolutePath()));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -33,7 +33,7 @@ QList<NoticeWindow*> shownNotices()
 }
 
 const UserNotificationContent warning { QStringLiteral("Quillet"),
-    QStringLiteral("Action Shutdown will execute soon!"), QStringLiteral("+10 min") };
+    QStringLiteral("Action Shutdown will run soon!"), QStringLiteral("+10 min") };
 
 // A notification center on the fake's bus that keeps every activation.
 class DBusNotificationCenterTest : public testing::Test
@@ -69,7 +69,7 @@ TEST_F(DBusNotificationCenterTest, NotifiesWithTheActionsAndACriticalByteUrgency
     ASSERT_TRUE(fake->waitForCalls(QStringLiteral("Notify"), 2));
     EXPECT_THAT(describe(fake->calls(QStringLiteral("Notify"))),
         ElementsAre("/org/freedesktop/Notifications org.freedesktop.Notifications.Notify(s Quillet, u 0, "
-                    "s com.vendane.quillet, s Quillet, s Action Shutdown will execute soon!, "
+                    "s com.vendane.quillet, s Quillet, s Action Shutdown will run soon!, "
                     "as [default, Open, postpone, +10 min], "
                     "a{sv} {desktop-entry: s com.vendane.quillet, urgency: y 2}, i 0)",
             "/org/freedesktop/Notifications org.freedesktop.Notifications.Notify(s Quillet, u 0, "

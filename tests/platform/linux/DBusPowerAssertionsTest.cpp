@@ -18,8 +18,8 @@ using testing::UnorderedElementsAreArray;
 
 namespace {
 
-const QString systemName = QStringLiteral("Quillet prevents system sleep because of running timer.");
-const QString displayName = QStringLiteral("Quillet prevents display sleep because of running timer.");
+const QString systemName = QStringLiteral("Quillet prevents system sleep because of a running timer.");
+const QString displayName = QStringLiteral("Quillet prevents display sleep because of a running timer.");
 
 struct InhibitCase
 {
