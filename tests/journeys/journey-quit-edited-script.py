@@ -3,13 +3,14 @@ Quillet and every typed character; Save, through the save dialog, writes the scr
 import os
 import urllib.parse
 
-from journey import Session, answer_alert, check, run, text_of, wait_for
+from journey import Session, TimerWindow, answer_alert, check, run, text_of, wait_for
 
 
 def journey():
     with Session("quit-edited-script") as s:
         s.write_settings({"alreadyLaunched": "true"})
         quillet = s.start(dry_run=True)
+        TimerWindow.wait(s)  # Quillet is up: the link goes to it, not to a Quillet of its own
         link = "quillet://new?v=1&name=Nightly&script=" + urllib.parse.quote('log "nightly"')
         check(s.wait_exit(s.start(link, dry_run=True)) == 0, "the link was not handed over")
         editor = s.window(name=lambda n: n.rstrip("*") == "Nightly", what="the link's editor")
