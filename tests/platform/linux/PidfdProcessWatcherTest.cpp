@@ -118,8 +118,10 @@ TEST_F(PidfdProcessWatcherTest, WatchTellsOfARealProcessEnding)
     EXPECT_EQ(ended, 0);
     child.end();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended > 0; }, 10000));
-    EXPECT_FALSE(watcher.isRunning(info.identity));
-    EXPECT_FALSE(watcher.process(child.pid())) << "an ended process that is not collected yet has ended";
+    // The kernel wakes the pidfd's readers a moment before it marks the process a zombie in /proc.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !watcher.isRunning(info.identity) && !watcher.process(child.pid()); }, 10000))
+        << "an ended process that is not collected yet has ended";
     child.collect();
     QCoreApplication::processEvents();
     EXPECT_EQ(ended, 1);
