@@ -463,6 +463,21 @@ error.
         <comment>Alert - Button</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file “%1” was changed by another program since Quillet opened it.</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving replaces those changes with the text shown here.</source>
+        <comment>Alert - Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <comment>Alert - Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DryRunPowerActions</name>

@@ -493,6 +493,21 @@ an die Standardfehlerausgabe), 2 Aufruffehler.
         <comment>Alert - Button</comment>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>The file “%1” was changed by another program since Quillet opened it.</source>
+        <comment>Alert - Window</comment>
+        <translation>Die Datei „%1“ wurde von einem anderen Programm geändert, seit Quillet sie geöffnet hat.</translation>
+    </message>
+    <message>
+        <source>Saving replaces those changes with the text shown here.</source>
+        <comment>Alert - Window</comment>
+        <translation>Beim Speichern werden diese Änderungen durch den hier gezeigten Text ersetzt.</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <comment>Alert - Button</comment>
+        <translation>Trotzdem speichern</translation>
+    </message>
 </context>
 <context>
     <name>DryRunPowerActions</name>

@@ -24,8 +24,35 @@ Document::Document()
 
 Document::~Document() = default;
 
+namespace {
+
+std::optional<std::pair<QDateTime, qint64>> stampOf(const std::optional<QString>& path)
+{
+    if (!path)
+        return std::nullopt;
+    const QFileInfo info(*path);
+    if (!info.exists())
+        return std::nullopt;
+    return std::pair { info.lastModified(), info.size() };
+}
+
+} // namespace
+
+void Document::rememberFileOnDisk()
+{
+    m_fileOnDisk = stampOf(m_filePath);
+}
+
+bool Document::fileChangedOnDisk() const
+{
+    // A file gone since is not overwritten by a save: it is made again.
+    const auto now = stampOf(m_filePath);
+    return m_fileOnDisk && now && *now != *m_fileOnDisk;
+}
+
 void Document::setFilePath(const QString& path)
 {
+    m_fileOnDisk.reset();
     m_filePath = path;
     m_displayName.clear();
     Q_EMIT displayNameChanged();

@@ -3,11 +3,13 @@
 #include "platform/Expected.h"
 #include "platform/SavePanel.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class ScriptEditorWindowController;
 
@@ -34,6 +36,11 @@ public:
     // The quillet: link the document was opened from; empty for the others.
     const QString& link() const { return m_link; }
     void setLink(const QString& link) { m_link = link; }
+
+    // The file as it was when the document last read or wrote it; a later difference is another
+    // program's change, which a save would overwrite.
+    void rememberFileOnDisk();
+    bool fileChangedOnDisk() const;
 
     bool isDocumentEdited() const { return m_edited; }
     void setDocumentEdited(bool edited);
@@ -73,6 +80,7 @@ Q_SIGNALS:
 private:
     std::unique_ptr<ScriptEditorWindowController> m_windowController;
     std::optional<QString> m_filePath;
+    std::optional<std::pair<QDateTime, qint64>> m_fileOnDisk;
     QString m_displayName;
     QString m_defaultDisplayName;
     QString m_link;

@@ -74,6 +74,7 @@ Document* DocumentController::openDocument(const QString& path, bool display)
         Log::out(QStringLiteral("The script %1 could not be read").arg(path));
         return nullptr;
     }
+    document->rememberFileOnDisk();
     Document* opened = document.get();
     m_documents.push_back(std::move(document));
     if (display)
@@ -109,8 +110,21 @@ bool DocumentController::saveDocument(Document* document)
     // Nothing to save: the file is left as it is.
     if (!document->hasChangesToSave())
         return true;
+    if (document->fileChangedOnDisk()) {
+        AlertContent content;
+        content.style = AlertContent::Style::Warning;
+        content.messageText
+            = tr("The file “%1” was changed by another program since Quillet opened it.", "Alert - Window")
+                  .arg(document->displayName());
+        content.informativeText
+            = tr("Saving replaces those changes with the text shown here.", "Alert - Window");
+        content.buttons = { tr("Save Anyway", "Alert - Button"), tr("Cancel", "Alert - Button") };
+        if (Platform::alerts().make(content)->runModal().returnCode != AlertResponse::firstButtonReturn)
+            return false;
+    }
     if (!write(document, *document->filePath()))
         return false;
+    document->rememberFileOnDisk();
     document->documentSaved();
     return true;
 }
@@ -121,6 +135,7 @@ bool DocumentController::saveDocumentAs(Document* document)
     if (!path || !write(document, *path))
         return false;
     document->setFilePath(*path);
+    document->rememberFileOnDisk();
     document->documentSaved();
     return true;
 }

@@ -349,6 +349,38 @@ TEST_F(ScriptEditorTest, ClosingAnEditedScriptAsksToSaveDiscardOrCancel)
     EXPECT_TRUE(platform.alerts->shown[0].messageText.contains(QStringLiteral("Untitled")));
 }
 
+// A file that another program changed since Quillet opened it is not overwritten in silence: Save asks,
+// Cancel keeps the other program's text, Save Anyway writes the editor's; after that, saves ask nothing.
+TEST_F(ScriptEditorTest, SavingOverAFileAnotherProgramChangedAsksFirst)
+{
+    const QString file = path("Shared.sh");
+    write(file, "echo one\n");
+    Document* document = documents.openDocument(file, true);
+    ASSERT_TRUE(document);
+    write(file, "echo theirs, longer\n");
+    QFile changed(file);
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    changed.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    changed.close();
+    text(document)->moveCursor(QTextCursor::End);
+    type(text(document), QStringLiteral("echo two\n"));
+
+    platform.alerts->respond(button(1)); // Cancel
+    EXPECT_FALSE(documents.saveDocument(document));
+    ASSERT_EQ(platform.alerts->shown.size(), 1u);
+    EXPECT_TRUE(platform.alerts->shown[0].messageText.contains(QStringLiteral("“Shared.sh”")));
+    EXPECT_EQ(read(file), QByteArray("echo theirs, longer\n"));
+    EXPECT_TRUE(document->isDocumentEdited());
+
+    platform.alerts->respond(button(0)); // Save Anyway
+    EXPECT_TRUE(documents.saveDocument(document));
+    EXPECT_EQ(read(file), QByteArray("echo one\necho two\n"));
+
+    type(text(document), QStringLiteral("echo three\n"));
+    EXPECT_TRUE(documents.saveDocument(document));
+    EXPECT_EQ(platform.alerts->shown.size(), 2u);
+}
+
 TEST_F(ScriptEditorTest, AFileThatIsNotUtf8OpensReadOnlyWithANoticeAndIsNeverEmptied)
 {
     const QByteArray latin1("echo 'Gr\xfc\xdf"
