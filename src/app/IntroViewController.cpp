@@ -10,6 +10,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -101,6 +102,16 @@ void IntroViewController::showEvent(QShowEvent* event)
         viewWillAppear();
 }
 
+void IntroViewController::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused && focused->isVisible() ? focused : m_beginButton)->click();
+}
+
 void IntroViewController::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
@@ -118,6 +129,7 @@ void IntroViewController::viewWillAppear()
         for (QGraphicsOpacityEffect* part : step.parts)
             part->setOpacity(0.0);
     }
+    m_beginButton->setFocus();
     startStep(0);
 }
 

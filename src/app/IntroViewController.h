@@ -42,6 +42,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Return presses the button with the focus, else Begin, which is drawn as the default: outside a
+    // dialog Qt gives that frame no key.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Step

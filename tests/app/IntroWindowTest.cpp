@@ -72,6 +72,23 @@ TEST_F(IntroWindowTest, BeginDuringTheFadeInOpensTheFirstTimerWindow)
     EXPECT_TRUE(windows.newTimerCommandsEnabled());
 }
 
+// Return presses Begin, drawn as the default button, or the button the user moved the focus to.
+TEST_F(IntroWindowTest, ReturnPressesBeginOrTheButtonWithTheFocus)
+{
+    controller->showWindow();
+    platform.advance(4.0);
+    EXPECT_EQ(controller->window()->focusWidget(), view()->beginButton());
+    view()->documentationButton()->setFocus();
+    QTest::keyClick(view()->documentationButton(), Qt::Key_Return);
+    EXPECT_EQ(platform.workspace->opened, QList<QUrl> { IntroViewController::guideUrl() });
+    EXPECT_TRUE(controller->window()->isVisible());
+
+    view()->beginButton()->setFocus();
+    QTest::keyClick(view()->beginButton(), Qt::Key_Enter);
+    EXPECT_FALSE(controller->window()->isVisible());
+    EXPECT_EQ(registry.schedulers().size(), 1u);
+}
+
 // Closed by its window's button, the introduction gives the new-timer commands back: they are the only
 // way left to a timer window.
 TEST_F(IntroWindowTest, ClosingWithoutBeginLeavesTheFirstLaunchUnfinished)
