@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -165,6 +166,22 @@ TimerSpec SchedulerViewController::pickedSpec() const
 QDateTime SchedulerViewController::startOfToday() const
 {
     return QDateTime(Platform::now().date(), QTime(0, 0));
+}
+
+void SchedulerViewController::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget()); focused && focused != m_startButton) {
+        focused->click();
+        return;
+    }
+    if (m_startButton->isEnabled() && m_scheduler && !m_scheduler->isRunning())
+        m_startButton->click();
 }
 
 void SchedulerViewController::showEvent(QShowEvent* event)

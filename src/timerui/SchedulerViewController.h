@@ -83,6 +83,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Return presses a focused button, else Start, drawn as the default: outside a dialog Qt gives that
+    // frame no key. Never Stop, unless the button itself has the focus: a stray Return in the picker
+    // must not end a running timer.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static QString lastSegmentToolTip();

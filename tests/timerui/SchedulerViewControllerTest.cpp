@@ -4,6 +4,7 @@
 #include "persistence/ScriptsModel.h"
 #include "timerui/TimerUiIcons.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
@@ -81,6 +82,30 @@ TEST_F(TimerViewTest, CountdownShowsTheTimeLeftAndResumesFromItAfterStop)
     EXPECT_THAT(platform.powerActions->performed, ElementsAre(PowerAction::Sleep));
     EXPECT_EQ(picker(window), QStringLiteral("00:00:00"));
     EXPECT_EQ(window.view->startButton()->text(), QStringLiteral("Start"));
+}
+
+// Return starts the timer, as the button drawn as the default says, from the picker too; from there it
+// never stops a running timer; a focused action segment takes it as its own click.
+TEST_F(TimerViewTest, ReturnStartsTheTimerButNeverStopsIt)
+{
+    const Window window = open(TimerMode::Relative);
+    type(window.view->timePicker(), QTime(0, 10, 0));
+    QAbstractButton* sleep = window.view->actionMenu()->buttonForSegment(2);
+    sleep->setFocus();
+    QTest::keyClick(sleep, Qt::Key_Return);
+    ASSERT_TRUE(sleep->isChecked());
+    EXPECT_FALSE(window.timer->isRunning());
+
+    // As typed: the key goes to the picker's text field, which passes Return on.
+    auto* field = window.view->timePicker()->findChild<QLineEdit*>();
+    ASSERT_TRUE(field);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(window.timer->isRunning());
+    EXPECT_EQ(window.timer->executeAt(), platform.now().addSecs(600));
+
+    QTest::keyClick(field, Qt::Key_Enter);
+    EXPECT_TRUE(window.timer->isRunning());
 }
 
 TEST_F(TimerViewTest, AbsoluteTimeThatHasPassedRunsTomorrow)
