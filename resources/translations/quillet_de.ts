@@ -513,7 +513,7 @@ an die Standardfehlerausgabe), 2 Aufruffehler.
     <name>DryRunPowerActions</name>
     <message>
         <source>Dry run: Quillet would %1 now.</source>
-        <translation>Probelauf: Quillet würde jetzt %1.</translation>
+        <translation>Probelauf: Jetzt würde Quillet %1.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +619,7 @@ Läuft mit Qt %1.</translation>
     <name>LogindPowerActions</name>
     <message>
         <source>Quillet could not %1: %2</source>
-        <translation>Quillet konnte nicht %1: %2</translation>
+        <translation>Quillet konnte die Aktion nicht ausführen (%1): %2</translation>
     </message>
     <message>
         <source>you are not allowed to do this</source>
@@ -675,27 +675,27 @@ Läuft mit Qt %1.</translation>
     <name>PowerActions</name>
     <message>
         <source>shut down</source>
-        <translation>herunterfahren</translation>
+        <translation>den Computer herunterfahren</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation>neu starten</translation>
+        <translation>den Computer neu starten</translation>
     </message>
     <message>
         <source>sleep</source>
-        <translation>in den Ruhezustand wechseln</translation>
+        <translation>den Computer in den Ruhezustand versetzen</translation>
     </message>
     <message>
         <source>log out</source>
-        <translation>abmelden</translation>
+        <translation>Sie abmelden</translation>
     </message>
     <message>
         <source>hibernate</source>
-        <translation>in den Tiefschlaf wechseln</translation>
+        <translation>den Computer in den Tiefschlaf versetzen</translation>
     </message>
     <message>
         <source>go into hybrid sleep</source>
-        <translation>in den hybriden Ruhezustand wechseln</translation>
+        <translation>den Computer in den hybriden Ruhezustand versetzen</translation>
     </message>
     <message>
         <source>lock the screen</source>
@@ -1748,7 +1748,7 @@ Läuft mit Qt %1.</translation>
     </message>
     <message>
         <source>this computer cannot %1</source>
-        <translation>dieser Computer kann nicht %1</translation>
+        <translation>dieser Computer kann das nicht: %1</translation>
     </message>
     <message>
         <source>%1 is not an action (%2, or Script:&lt;id or file name&gt;)</source>
@@ -1756,7 +1756,7 @@ Läuft mit Qt %1.</translation>
     </message>
     <message>
         <source>you are not allowed to %1 on this computer</source>
-        <translation>Sie dürfen auf diesem Computer nicht %1</translation>
+        <translation>auf diesem Computer ist Ihnen das nicht erlaubt: %1</translation>
     </message>
     <message>
         <source>%1 is not a process id (a PID)</source>
