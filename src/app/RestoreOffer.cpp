@@ -21,8 +21,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include <algorithm>
-
 namespace {
 
 constexpr double automaticYesAfter = 60.0;
@@ -39,14 +37,6 @@ QString actionName(const SchedulerCache& record)
 QString clockText(const QTime& time)
 {
     return QLocale().toString(time, time.second() ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
-}
-
-bool everyDay(const TimerDays& days)
-{
-    return std::all_of(std::begin(allTimerDays), std::end(allTimerDays), [&days](TimerDaily day) {
-        const auto found = days.find(day);
-        return found != days.end() && found->second;
-    });
 }
 
 // One line a timer, up to ten, then how many more.
@@ -118,11 +108,8 @@ TimerDays storedDays(const SchedulerCache& record)
 // A program that ended while Quillet was not running: its run is missed, never run late.
 void reportMissedProgramEnd(const SchedulerCache& record, const ActionsList& action)
 {
-    Platform::notificationCenter().deliver({ QStringLiteral("Quillet"),
-        QCoreApplication::translate(
-            "SchedulerViewController", "Action %1 was not executed, sorry.", "Notification")
-            .arg(action.displayName()),
-        {} });
+    Platform::notificationCenter().deliver(
+        { QStringLiteral("Quillet"), SchedulerController::missedRunText(action.displayName()), {} });
     Log::system(QStringLiteral("Timer %1 missed its run: the program it waited for (%2) ended meanwhile")
                     .arg(record.id, record.days));
 }
@@ -177,7 +164,7 @@ QString RestoreOffer::describe(const SchedulerCache& record, const QDateTime& no
         return QCoreApplication::translate("RestoreOffer", "%1 at %2", "Alert - Window")
             .arg(action, clockText(timerSpec.clockTime.value_or(QTime())));
     case TimerMode::Daily:
-        if (!everyDay(timerSpec.days))
+        if (!isEveryDay(timerSpec.days))
             return QCoreApplication::translate("RestoreOffer", "%1 at %2 on %3", "Alert - Window")
                 .arg(action, clockText(timerSpec.clockTime.value_or(QTime())),
                     SchedulerViewController::daysText(timerSpec.days));

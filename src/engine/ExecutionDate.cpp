@@ -8,8 +8,7 @@ namespace {
 
 bool selected(const TimerDays& days, int index)
 {
-    const auto it = days.find(static_cast<TimerDaily>(index));
-    return it != days.end() && it->second;
+    return isSelected(days, static_cast<TimerDaily>(index));
 }
 
 // A date that a clock change skips gives no date rather than a shifted one.

@@ -205,13 +205,18 @@ void SchedulerController::executeNeededTimers()
     }
 }
 
+QString SchedulerController::missedRunText(const QString& actionName)
+{
+    return QCoreApplication::translate(
+        "SchedulerViewController", "Action %1 was not executed, sorry.", "Notification")
+        .arg(actionName);
+}
+
 void SchedulerController::miss(Scheduler& scheduler)
 {
     if (scheduler.actionType()) {
-        const QString text = QCoreApplication::translate(
-            "SchedulerViewController", "Action %1 was not executed, sorry.", "Notification")
-                                 .arg(scheduler.actionType()->displayName());
-        Platform::notificationCenter().deliver({ QStringLiteral("Quillet"), text, {} });
+        Platform::notificationCenter().deliver(
+            { QStringLiteral("Quillet"), missedRunText(scheduler.actionType()->displayName()), {} });
     }
     Log::system(QStringLiteral("Timer %1 missed its run %2 at %3")
                     .arg(scheduler.id())

@@ -75,6 +75,8 @@ public:
 
     // How late a run may still be: a busy machine is late by seconds, a suspended one by hours.
     static constexpr double missedRunAfter = 60.0;
+    // What the user is told of a run that was missed, wherever it is found missed.
+    static QString missedRunText(const QString& actionName);
     void stopAllTimers();
     // The window of `scheduler` is closing: a timer that is not running leaves the registry.
     void windowWillClose(const std::shared_ptr<Scheduler>& scheduler);

@@ -35,3 +35,7 @@ std::optional<TimerDaily> timerDailyFromRawValue(int rawValue);
 
 // All seven days true.
 TimerDays defaultTimerDays();
+
+// A day missing from `days` is not selected.
+bool isSelected(const TimerDays& days, TimerDaily day);
+bool isEveryDay(const TimerDays& days);

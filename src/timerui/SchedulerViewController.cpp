@@ -42,19 +42,9 @@ constexpr double failsafeInterval = 10.0;
 constexpr int failsafeGrace = 2;
 constexpr int scriptManagerItemTag = 0;
 
+// Monday first, as the days are said.
 constexpr TimerDaily week[] = { TimerDaily::monday, TimerDaily::tuesday, TimerDaily::wednesday,
     TimerDaily::thursday, TimerDaily::friday, TimerDaily::saturday, TimerDaily::sunday };
-
-bool isOn(const TimerDays& days, TimerDaily day)
-{
-    const auto found = days.find(day);
-    return found != days.end() && found->second;
-}
-
-bool everyDay(const TimerDays& days)
-{
-    return std::all_of(std::begin(week), std::end(week), [&days](TimerDaily day) { return isOn(days, day); });
-}
 
 } // namespace
 
@@ -286,7 +276,7 @@ void SchedulerViewController::renderModeLabel()
         m_modeLabel->setCursor(daily ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     // "every day" takes no "on".
-    const QString daysToolTip = everyDay(timer.days())
+    const QString daysToolTip = isEveryDay(timer.days())
         ? tr("Runs every day", "Mode label")
         : tr("Runs on %1", "Mode label").arg(daysText(timer.days()));
     m_modeLabel->setToolTip(daily ? daysToolTip : QString());
@@ -299,12 +289,12 @@ QString SchedulerViewController::lastSegmentToolTip()
 
 QString SchedulerViewController::daysText(const TimerDays& days)
 {
-    auto on = [&days](TimerDaily day) { return isOn(days, day); };
+    auto on = [&days](TimerDaily day) { return isSelected(days, day); };
     auto name = [](TimerDaily day) {
         // Qt counts Monday as 1 and Sunday as 7.
         return QLocale().dayName(day == TimerDaily::sunday ? 7 : timerDailyIndex(day), QLocale::ShortFormat);
     };
-    if (everyDay(days))
+    if (isEveryDay(days))
         return tr("every day", "Mode label");
     QStringList parts;
     for (int first = 0; first < 7;) {
@@ -494,10 +484,8 @@ void SchedulerViewController::failsafeTick()
         && m_scheduler->holdForWarning())
         return;
     const QString name = m_scheduler->action()->action.displayName();
-    m_failsafeNotification = UserNotification::make(QStringLiteral("Quillet"),
-        QCoreApplication::translate(
-            "SchedulerViewController", "Action %1 was not executed, sorry.", "Notification")
-            .arg(name));
+    m_failsafeNotification
+        = UserNotification::make(QStringLiteral("Quillet"), SchedulerController::missedRunText(name));
     m_failsafeNotification->scheduleInternallyAt(Platform::now());
     m_scheduler->finishRun(false);
 }

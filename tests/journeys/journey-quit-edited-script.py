@@ -3,7 +3,7 @@ Quillet and every typed character; Save, through the save dialog, writes the scr
 import os
 import urllib.parse
 
-from journey import Session, TimerWindow, answer_alert, check, run, text_of, wait_for
+from journey import Session, TimerWindow, answer_alert, check, name_in_save_dialog, run, text_of, wait_for
 
 
 def journey():
@@ -29,11 +29,7 @@ def journey():
 
         s.key("ctrl+q")
         answer_alert(s, "Save")
-        dialog = s.window(role="dialog", name="Save Script")
-        s.click(s.find("text", "File name:", root=dialog))
-        s.key("ctrl+a")
-        s.type("Nightly")
-        s.key("Return")
+        name_in_save_dialog(s, "Nightly")
         saved = os.path.join(s.scripts_folder, "Nightly.scpt")
         wait_for(lambda: os.path.exists(saved), 10, f"{saved}")
         check(s.wait_exit(quillet, timeout=10) == 0, "Quillet did not end after the script was saved")

@@ -4,7 +4,8 @@ with a notice and Save leaves its bytes alone; a workflow shows its run file rea
 import os
 import urllib.parse
 
-from journey import Session, TimerWindow, answer_alert, check, choose_menu_item, find_in, run, text_of, wait_for
+from journey import (Session, TimerWindow, answer_alert, check, choose_menu_item, find_in, name_in_save_dialog, run,
+                     text_of, wait_for)
 
 LATIN1 = "# caf\xe9 au lait\necho d\xe9j\xe0\n".encode("latin-1")
 
@@ -16,13 +17,7 @@ def read(path):
 
 def save_as(s, editor, name):
     s.key("ctrl+s")
-    dialog = s.window(role="dialog", name="Save Script")
-    field = s.find("text", "File name:", root=dialog)
-    s.click(field)
-    s.key("ctrl+a")
-    s.type(name)
-    # Return, as a click on Save may only close the completer's list of the folder's names.
-    s.key("Return")
+    name_in_save_dialog(s, name)
 
 
 def editable(field):

@@ -4,7 +4,8 @@ text with its line ends), ticked as a favourite, chosen in a timer's action menu
 which the file it writes shows."""
 import os
 
-from journey import Session, TimerWindow, check, choose_menu_item, find_in, is_checked, run, wait_for
+from journey import (Session, TimerWindow, check, choose_menu_item, find_in, is_checked, name_in_save_dialog, run,
+                     wait_for)
 
 CASES = [
     # (kind in the Language menu, file name typed, file saved, lines typed)
@@ -30,12 +31,7 @@ def write_script(s, window, kind, name, file, lines, mark):
     result = s.find("label", "Build result", root=editor)
     wait_for(lambda: result.description in BUILT, 10, "Build to succeed")
     s.key("ctrl+s")
-    dialog = s.window(role="dialog", name="Save Script")
-    file_name = s.find("text", "File name:", root=dialog)
-    s.click(file_name)
-    s.key("ctrl+a")
-    s.type(name)
-    s.click(s.find("push button", "Save", root=dialog))
+    name_in_save_dialog(s, name)
     path = os.path.join(s.scripts_folder, file)
     wait_for(lambda: os.path.exists(path), 5, f"{path} to be written")
     with open(path, "rb") as f:

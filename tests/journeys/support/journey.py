@@ -816,6 +816,16 @@ def answer_alert(session, button, timeout=10):
     return texts
 
 
+def name_in_save_dialog(session, name):
+    """Types `name` into the open "Save Script" dialog, as a person does, and saves with Return (a click on
+    Save may only close the completer's list of the folder's names)."""
+    dialog = session.window(role="dialog", name="Save Script")
+    session.click(session.find("text", "File name:", root=dialog))
+    session.key("ctrl+a")
+    session.type(name)
+    session.key("Return")
+
+
 def choose_menu_item(session, window, menu, item):
     """Opens `menu` of the window's menu bar with the pointer and clicks `item`."""
     session.click(session.find("menu item", menu, root=window))
