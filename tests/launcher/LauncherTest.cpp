@@ -146,12 +146,19 @@ TEST_F(LauncherProcessTest, WaitsWhenQuilletCannotBeStarted)
     ASSERT_TRUE(bus.ready());
     QFile::remove(root.filePath(QStringLiteral("Quillet.app/Contents/MacOS/Quillet")));
     start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return launcherOnBus(); }, 20000));
-    ASSERT_TRUE(ping());
+    // Said once it listens for "killme": the bus answers a ping for it before that.
+    QByteArray output;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            output += process.readAll();
+            return output.contains("could not be started");
+        },
+        20000))
+        << output.constData();
+    ASSERT_TRUE(launcherOnBus());
     EXPECT_EQ(process.state(), QProcess::Running);
     post(QStringLiteral("killme"), LauncherDelegate::quilletIdentifier);
     ASSERT_TRUE(finished());
-    EXPECT_TRUE(process.readAll().contains("could not be started"));
 }
 
 // The launcher beside the Quillet that this build made: Quillet's own "killme" ends it.
