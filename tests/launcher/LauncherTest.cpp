@@ -128,7 +128,8 @@ TEST_F(LauncherProcessTest, StartsQuilletFromItsBundleAndEndsOnItsKillme)
     post(QStringLiteral("killme"), LauncherDelegate::quilletIdentifier);
     ASSERT_TRUE(finished());
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_FALSE(launcherOnBus());
+    // The bus lets the name go once it sees the ended process's connection close, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !launcherOnBus(); }, 10000));
 }
 
 TEST_F(LauncherProcessTest, EndsAtOnceWithoutStartingAnythingWhenQuilletRuns)
